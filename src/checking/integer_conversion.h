@@ -1,0 +1,17 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
+namespace logwer {
+
+// Converts a text to a 32-bit integer the way the rules and the settings file expect:
+// leading blanks (byte 32 only), then either an optional sign and decimal digits within
+// -2147483648..2147483647, or one of the prefixes $, x, X, 0x, 0X and hexadecimal digits that fit
+// in 32 bits. Nothing may follow the last digit, except that a NUL byte ends the text.
+std::optional<std::int32_t> ConvertToInteger(std::string_view text);
+
+inline bool ConvertsToInteger(std::string_view text) { return ConvertToInteger(text).has_value(); }
+
+}  // namespace logwer

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace logwer {
+
+// The logs of a folder as the folder window lists them and a run walks them: the bare names of
+// the folder's regular files (a link to one counts) that end in .cbr or .log in any letter case,
+// names beginning with "." left out, sorted by the locale's collation with letter case ignored
+// and ties in byte order. Raises EInOutError when the folder cannot be read.
+std::vector<std::string> ListLogFiles(const std::string& folder);
+
+}  // namespace logwer
