@@ -3,7 +3,9 @@
 namespace logwer {
 
 namespace {
-constexpr bool IsTrimmed(char c) { return static_cast<unsigned char>(c) <= 32; }
+constexpr bool IsTrimmed(char c) {
+  return static_cast<unsigned char>(c) <= 32;
+}
 }  // namespace
 
 std::string_view Trim(std::string_view text) {

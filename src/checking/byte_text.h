@@ -16,9 +16,17 @@ std::string_view CopyFirst(std::string_view text, long long n);
 // All but the first n bytes: unchanged for n <= 0, empty for n beyond its length.
 std::string_view DeleteFirst(std::string_view text, long long n);
 
-constexpr char AsciiUpper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 32) : c; }
-constexpr char AsciiLower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c; }
-constexpr bool IsAsciiUpperLetter(char c) { return c >= 'A' && c <= 'Z'; }
-constexpr bool IsDecimalDigit(char c) { return c >= '0' && c <= '9'; }
+constexpr char AsciiUpper(char c) {
+  return c >= 'a' && c <= 'z' ? static_cast<char>(c - 32) : c;
+}
+constexpr char AsciiLower(char c) {
+  return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c;
+}
+constexpr bool IsAsciiUpperLetter(char c) {
+  return c >= 'A' && c <= 'Z';
+}
+constexpr bool IsDecimalDigit(char c) {
+  return c >= '0' && c <= '9';
+}
 
 }  // namespace logwer

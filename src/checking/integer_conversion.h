@@ -12,6 +12,8 @@ namespace logwer {
 // in 32 bits. Nothing may follow the last digit, except that a NUL byte ends the text.
 std::optional<std::int32_t> ConvertToInteger(std::string_view text);
 
-inline bool ConvertsToInteger(std::string_view text) { return ConvertToInteger(text).has_value(); }
+inline bool ConvertsToInteger(std::string_view text) {
+  return ConvertToInteger(text).has_value();
+}
 
 }  // namespace logwer

@@ -4,9 +4,12 @@
 
 namespace logwer {
 
-bool IsQsoRecord(std::string_view line) { return line.substr(0, 3) == "QSO"; }
+bool IsQsoRecord(std::string_view line) {
+  return line.substr(0, 3) == "QSO";
+}
 
-TQsoFields::TQsoFields(std::string_view recordLine) : remainder_(Trim(DeleteFirst(recordLine, 4))) {}
+TQsoFields::TQsoFields(std::string_view recordLine)
+    : remainder_(Trim(DeleteFirst(recordLine, 4))) {}
 
 std::string_view TQsoFields::PeekField() const {
   const auto p = static_cast<long long>(Pos(" ", remainder_));

@@ -1,0 +1,101 @@
+#include "checking/qso_fields.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "checking/byte_text.h"
+
+namespace logwer {
+namespace {
+
+TEST(ByteText, TrimDropsControlBytesAndBlanksAtBothEnds) {
+  EXPECT_EQ(Trim(" \t\x01"
+                 "abc d\x1F \r"),
+            "abc d");
+  EXPECT_EQ(Trim(std::string_view("\0 \x20", 3)), "");
+  // Bytes from 0x80 up (a no-break space among them) are text, not blanks.
+  EXPECT_EQ(Trim("\xA0x\xA0"), "\xA0x\xA0");
+}
+
+TEST(ByteText, PosCopyAndDeleteFollowTheirEdgeRules) {
+  EXPECT_EQ(Pos(" ", "ab c"), 3u);
+  EXPECT_EQ(Pos(" ", "abc"), 0u);
+  EXPECT_EQ(Pos(" ", ""), 0u);
+  EXPECT_EQ(CopyFirst("abc", 0), "");
+  EXPECT_EQ(CopyFirst("abc", -1), "");
+  EXPECT_EQ(CopyFirst("abc", 9), "abc");
+  EXPECT_EQ(DeleteFirst("abc", -2), "abc");
+  EXPECT_EQ(DeleteFirst("abc", 3), "");
+  EXPECT_EQ(DeleteFirst("abc", 9), "");
+}
+
+TEST(QsoRecordTest, OnlyAnUpperCaseQsoAtTheVeryStartIsARecord) {
+  const std::vector<std::pair<std::string, bool>> cases = {
+      {"QSO: 3512 CW", true}, {"QSO 3512", true},   {"QSOX", true},
+      {"QSO", true},          {"qso: 3512", false}, {" QSO: 3512", false},
+      {"QS", false},          {"", false},          {"\tQSO:", false},
+  };
+  for (const auto& [line, record] : cases) {
+    EXPECT_EQ(IsQsoRecord(line), record) << '"' << line << '"';
+  }
+}
+
+// Walks every field the way the rules do and collects what PeekField shows at each step.
+std::vector<std::string> PeekEachField(const std::string& line, int count) {
+  TQsoFields fields(line);
+  std::vector<std::string> seen;
+  for (int i = 0; i < count; ++i) {
+    seen.emplace_back(fields.PeekField());
+    fields.SkipField();
+  }
+  return seen;
+}
+
+TEST(QsoFields, WalksTheWorkedExample) {
+  const std::string line = "QSO:  3512 CW 2009-01-04 1502 OWN 599 001 OTHER 599 015";
+  TQsoFields fields(line);
+  EXPECT_EQ(fields.Remainder(), "3512 CW 2009-01-04 1502 OWN 599 001 OTHER 599 015");
+  EXPECT_EQ(fields.PeekField(), "3512");
+  fields.SkipField();
+  fields.SkipField();
+  EXPECT_EQ(fields.Remainder().substr(0, 15), "2009-01-04 1502");
+  for (int i = 0; i < 7; ++i) {
+    fields.SkipField();
+  }
+  EXPECT_EQ(fields.Remainder(), "015");
+  EXPECT_EQ(fields.PeekLastField(), "015");
+  EXPECT_EQ(fields.PeekField(), "");
+  // Without a blank the last field cannot be stepped over.
+  fields.SkipField();
+  EXPECT_EQ(fields.Remainder(), "015");
+}
+
+TEST(QsoFields, TheFourthByteIsAlwaysDropped) {
+  EXPECT_EQ(PeekEachField("QSO:3512 CW x", 2), (std::vector<std::string>{"3512", "CW"}));
+  EXPECT_EQ(PeekEachField("QSO 3512 CW x", 2), (std::vector<std::string>{"3512", "CW"}));
+  // "QSOX" loses its X too, so the first field starts after it.
+  EXPECT_EQ(PeekEachField("QSOX3512 CW x", 1), (std::vector<std::string>{"3512"}));
+}
+
+TEST(QsoFields, OnlyTheBlankSeparatesAndRunsOfBlanksActAsOne) {
+  EXPECT_EQ(PeekEachField("QSO: 3512  CW   x", 2), (std::vector<std::string>{"3512", "CW"}));
+  // A tab is part of a field; trimming the peeked field drops a tab at its end only.
+  EXPECT_EQ(PeekEachField("QSO: 3512\tCW x", 1), (std::vector<std::string>{"3512\tCW"}));
+  EXPECT_EQ(PeekEachField("QSO: 3512\t CW x", 2), (std::vector<std::string>{"3512", "CW"}));
+}
+
+TEST(QsoFields, ARecordWithoutBlanksHasOnlyALastField) {
+  TQsoFields tabs("QSO:\t3512\tCW\t2009-01-04");
+  EXPECT_EQ(tabs.PeekField(), "");
+  EXPECT_EQ(tabs.PeekLastField(), "3512\tCW\t2009-01-04");
+
+  TQsoFields bare("QSO");
+  EXPECT_EQ(bare.Remainder(), "");
+  EXPECT_EQ(bare.PeekField(), "");
+  EXPECT_EQ(bare.PeekLastField(), "");
+}
+
+}  // namespace
+}  // namespace logwer
