@@ -1,0 +1,243 @@
+// Runs the built logwer-check on small folders and looks at what a script would see: the exit
+// status, standard output, standard error and the report.
+#include <sys/wait.h>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <initializer_list>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "support/temp_folder.h"
+
+namespace logwer {
+namespace {
+
+using testing::TTempFolder;
+
+struct TRunResult {
+  int ExitStatus = -1;
+  std::string Output;
+  std::string Errors;
+};
+
+std::string ShellQuoted(const std::string& text) {
+  std::string quoted = "'";
+  for (const char c : text) {
+    quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
+  }
+  return quoted + "'";
+}
+
+// Runs program with the arguments in the C locale (its date format is mm/dd/yy), standard output
+// going to outputPath unless the case wants it elsewhere.
+TRunResult RunProgram(const TTempFolder& scratch, const std::string& program,
+                      const std::vector<std::string>& arguments,
+                      const std::optional<std::string>& outputPath = std::nullopt) {
+  std::string command = "LC_ALL=C " + ShellQuoted(program);
+  for (const std::string& argument : arguments) {
+    command += " " + ShellQuoted(argument);
+  }
+  command += " >" + ShellQuoted(outputPath.value_or(scratch.PathOf("stdout")));
+  command += " 2>" + ShellQuoted(scratch.PathOf("stderr"));
+  const int status = std::system(command.c_str());
+  if (status == -1 || !WIFEXITED(status)) {
+    throw std::runtime_error("cannot run " + command);
+  }
+  TRunResult result;
+  result.ExitStatus = WEXITSTATUS(status);
+  result.Output = outputPath ? "" : scratch.Read("stdout");
+  result.Errors = scratch.Read("stderr");
+  return result;
+}
+
+constexpr const char* kUsageHint = "Try 'logwer-check --help' for more information.\n";
+
+// Criteria that do not depend on any settings file.
+const std::vector<std::string> kCriteria = {"--settings", "/nonexistent/logwer.ini",
+                                            "--rules",    "date,time,band",
+                                            "--date",     "2009-01-04",
+                                            "--start",    "1500",
+                                            "--end",      "1659",
+                                            "--bands",    "80M,40M"};
+
+std::vector<std::string> With(std::vector<std::string> arguments,
+                              std::initializer_list<std::string> more) {
+  arguments.insert(arguments.end(), more);
+  return arguments;
+}
+
+class LogwerCheck : public ::testing::Test {
+ protected:
+  LogwerCheck() : logs_(scratch_.MakeFolder("logs")) {}
+
+  // A folder of three logs, two with a finding, and a file that is no log.
+  void WriteMixedFolder() const {
+    scratch_.Write("logs/A.cbr",
+                   "START-OF-LOG: 3.0\r\nCALLSIGN: SP9\xA3OD\r\n"
+                   "QSO: 3512 CW 2009-01-04 1502 SP9\xA3OD 599 001\r\n"
+                   "QSO: 3512 CW 2009-01-05 1503 SP9\xA3OD \x1B[2J 002\r\n"
+                   "QSO: 3512 CW 2009-01-06 1504 SP9\xA3OD 599 003\r\nEND-OF-LOG:\r\n");
+    scratch_.Write("logs/b.log", "QSO: 7012 CW 2009-01-04 1600 SP5AAA 599 001\r\n");
+    scratch_.Write("logs/C.LOG", "QSO: 14012 CW 2009-01-04 1600 SP6BBB 599 001\n");
+    scratch_.Write("logs/notes.txt", "QSO: 1 bad record, but not a log\r\n");
+  }
+
+  std::string Report() const { return scratch_.Read("logs/_logwer.txt"); }
+
+  TTempFolder scratch_;
+  std::string logs_;
+};
+
+TEST_F(LogwerCheck, PrintsEachFindingAndWritesTheReport) {
+  WriteMixedFolder();
+  const TRunResult result = RunProgram(scratch_, LOGWER_CHECK_PROGRAM, With(kCriteria, {logs_}));
+  EXPECT_EQ(result.ExitStatus, 1);
+  EXPECT_EQ(result.Output,
+            "A.cbr: Nieprawid\xC5\x82owa data: QSO: 3512 CW 2009-01-05 1503 SP9\xC5\x81OD "
+            "\xEF\xBF\xBD[2J 002\n"
+            "C.LOG: Nieprawid\xC5\x82owe pasmo: QSO: 14012 CW 2009-01-04 1600 SP6BBB 599 001\n"
+            "Sprawdzone logi: 3, z b\xC5\x82\xC4\x99"
+            "dami: 2.\n");
+  EXPECT_EQ(result.Errors, "");
+  EXPECT_EQ(Report(),
+            "Nieprawid\xB3owa data:\r\nQSO: 3512 CW 2009-01-05 1503 SP9\xA3OD \x1B[2J 002\r\n\r\n"
+            "Nieprawid\xB3owe pasmo:\r\nQSO: 14012 CW 2009-01-04 1600 SP6BBB 599 001\r\n\r\n");
+}
+
+TEST_F(LogwerCheck, ExitsWithZeroWhenNoLogHasAFinding) {
+  scratch_.Write("logs/b.log", "QSO: 7012 CW 2009-01-04 1600 SP5AAA 599 001\r\n");
+  scratch_.Write("logs/_logwer.txt", "an old report\r\n");
+  const TRunResult result = RunProgram(scratch_, LOGWER_CHECK_PROGRAM, With(kCriteria, {logs_}));
+  EXPECT_EQ(result.ExitStatus, 0);
+  EXPECT_EQ(result.Output,
+            "Sprawdzone logi: 1, z b\xC5\x82\xC4\x99"
+            "dami: 0.\n");
+  EXPECT_EQ(result.Errors, "");
+  EXPECT_EQ(Report(), "");
+}
+
+TEST_F(LogwerCheck, AFolderThatCannotBeListedIsAnIoError) {
+  scratch_.Write("file.log", "");
+  const struct {
+    std::string Folder;
+    std::string Errors;
+  } cases[] = {
+      {scratch_.PathOf("missing"), "logwer-check: File not found.\n"},
+      {scratch_.PathOf("file.log"), "logwer-check: Invalid filename.\n"},
+  };
+  for (const auto& c : cases) {
+    const TRunResult result =
+        RunProgram(scratch_, LOGWER_CHECK_PROGRAM, With(kCriteria, {c.Folder}));
+    EXPECT_EQ(result.ExitStatus, 2) << c.Folder;
+    EXPECT_EQ(result.Output, "") << c.Folder;
+    EXPECT_EQ(result.Errors, c.Errors) << c.Folder;
+  }
+}
+
+TEST_F(LogwerCheck, AUsageErrorTouchesNothing) {
+  WriteMixedFolder();
+  const TRunResult result =
+      RunProgram(scratch_, LOGWER_CHECK_PROGRAM, With(kCriteria, {"--bands", "30M", logs_}));
+  EXPECT_EQ(result.ExitStatus, 2);
+  EXPECT_EQ(result.Output, "");
+  EXPECT_EQ(result.Errors, std::string("logwer-check: unknown band '30M' in --bands (known: "
+                                       "160M,80M,40M,20M,15M,10M,2M,70CM)\n") +
+                               kUsageHint);
+  EXPECT_FALSE(std::filesystem::exists(scratch_.PathOf("logs/_logwer.txt")));
+}
+
+TEST_F(LogwerCheck, HelpAndVersionGoToStandardOutput) {
+  const TRunResult help = RunProgram(scratch_, LOGWER_CHECK_PROGRAM, {"--help"});
+  EXPECT_EQ(help.ExitStatus, 0);
+  EXPECT_TRUE(help.Output.starts_with("Usage: logwer-check [OPTIONS] FOLDER\n")) << help.Output;
+  EXPECT_EQ(help.Errors, "");
+  const TRunResult version = RunProgram(scratch_, LOGWER_CHECK_PROGRAM, {"--version"});
+  EXPECT_EQ(version.ExitStatus, 0);
+  EXPECT_EQ(version.Output, "logwer-check (Logwer) 1.04\n");
+}
+
+// A full disk under standard output must not cost the report, nor pass for success.
+TEST_F(LogwerCheck, AFailedWriteToStandardOutputFinishesTheReportAndFails) {
+  WriteMixedFolder();
+  const TRunResult result =
+      RunProgram(scratch_, LOGWER_CHECK_PROGRAM, With(kCriteria, {logs_}), "/dev/full");
+  EXPECT_EQ(result.ExitStatus, 2);
+  EXPECT_EQ(result.Errors, "logwer-check: standard output: No space left on device.\n");
+  EXPECT_EQ(Report(),
+            "Nieprawid\xB3owa data:\r\nQSO: 3512 CW 2009-01-05 1503 SP9\xA3OD \x1B[2J 002\r\n\r\n"
+            "Nieprawid\xB3owe pasmo:\r\nQSO: 14012 CW 2009-01-04 1600 SP6BBB 599 001\r\n\r\n");
+  const TRunResult help = RunProgram(scratch_, LOGWER_CHECK_PROGRAM, {"--help"}, "/dev/full");
+  EXPECT_EQ(help.ExitStatus, 2);
+}
+
+// Where the criteria come from. The log breaks the initial criteria only by its band (40M), and
+// the criteria of contest.ini only by its date; the logwer.ini beside the program lets it pass.
+struct TSettingsCase {
+  const char* Name;
+  // "CONTEST" and "MISSING" stand for the paths of contest.ini and of a file that does not exist.
+  std::vector<std::string> Arguments;
+  const char* Finding;  // nullptr when the log passes
+};
+
+class LogwerCheckSettings : public LogwerCheck,
+                            public ::testing::WithParamInterface<TSettingsCase> {
+ protected:
+  LogwerCheckSettings() {
+    scratch_.Write("logs/SP5AAA.cbr",
+                   "QSO: 7012 CW 2009-01-05 1502 SP5AAA 599 001A SP6BBB 599 002B\r\n");
+    // Band rule off and contest date 2009-01-04; the rest as the program starts.
+    scratch_.Write("contest.ini", "[Kryteria]\r\nPasmo=0\r\n[Parametry]\r\nData=01/04/09\r\n");
+    scratch_.MakeFolder("bin");
+    std::filesystem::copy_file(LOGWER_CHECK_PROGRAM, program_);
+    scratch_.Write("bin/logwer.ini", "[Kryteria]\r\nPasmo=0\r\nData=0\r\n");
+  }
+
+  std::vector<std::string> Arguments(const std::vector<std::string>& pattern) const {
+    std::vector<std::string> arguments;
+    for (const std::string& argument : pattern) {
+      arguments.push_back(argument == "CONTEST"   ? scratch_.PathOf("contest.ini")
+                          : argument == "MISSING" ? scratch_.PathOf("missing.ini")
+                                                  : argument);
+    }
+    arguments.push_back(logs_);
+    return arguments;
+  }
+
+  std::string program_ = scratch_.PathOf("bin/logwer-check");
+};
+
+TEST_P(LogwerCheckSettings, TakesTheCriteriaFromTheRightPlace) {
+  const TSettingsCase& c = GetParam();
+  const TRunResult result = RunProgram(scratch_, program_, Arguments(c.Arguments));
+  EXPECT_EQ(result.Errors, "");
+  if (c.Finding == nullptr) {
+    EXPECT_EQ(result.ExitStatus, 0);
+    EXPECT_EQ(result.Output,
+              "Sprawdzone logi: 1, z b\xC5\x82\xC4\x99"
+              "dami: 0.\n");
+  } else {
+    EXPECT_EQ(result.ExitStatus, 1);
+    EXPECT_EQ(result.Output, "SP5AAA.cbr: " + std::string(c.Finding) +
+                                 " QSO: 7012 CW 2009-01-05 1502 SP5AAA 599 001A SP6BBB 599 002B\n"
+                                 "Sprawdzone logi: 1, z b\xC5\x82\xC4\x99"
+                                 "dami: 1.\n");
+  }
+}
+
+const TSettingsCase kSettingsCases[] = {
+    {"FileBesideTheProgramWithoutTheOption", {}, nullptr},
+    {"NamedFileInsteadOfTheOneBeside", {"--settings", "CONTEST"}, "Nieprawid\xC5\x82owa data:"},
+    {"MissingFileGivesTheInitialValues", {"--settings", "MISSING"}, "Nieprawid\xC5\x82owe pasmo:"},
+    // --date replaces the file's date and nothing else: the file's band switch stays off.
+    {"OptionReplacesOnlyItsOwnSetting", {"--settings", "CONTEST", "--date", "2009-01-05"}, nullptr},
+};
+
+INSTANTIATE_TEST_SUITE_P(Table, LogwerCheckSettings, ::testing::ValuesIn(kSettingsCases),
+                         [](const auto& info) { return std::string(info.param.Name); });
+
+}  // namespace
+}  // namespace logwer
