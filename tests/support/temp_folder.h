@@ -68,7 +68,9 @@ class TTempFolder {
   // Creates the subfolder name; returns its path.
   std::string MakeFolder(std::string_view name) const {
     const std::string path = PathOf(name);
-    std::filesystem::create_directory(path);  // raises filesystem_error on failure
+    if (!std::filesystem::create_directory(path)) {  // raises filesystem_error on other failures
+      throw std::runtime_error(path + " exists already");
+    }
     return path;
   }
 

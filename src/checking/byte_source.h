@@ -1,0 +1,16 @@
+#pragma once
+
+#include <cstddef>
+
+namespace logwer {
+
+// Where the text reading takes its bytes from: an open log, or anything else that yields bytes.
+class TByteSource {
+ public:
+  virtual ~TByteSource() = default;
+  // Fills up to size bytes (size > 0) and returns how many; 0 only at the end. Raises EInOutError
+  // when the bytes cannot be read.
+  virtual std::size_t Read(char* buffer, std::size_t size) = 0;
+};
+
+}  // namespace logwer

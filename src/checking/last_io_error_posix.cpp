@@ -1,0 +1,41 @@
+#include "checking/last_io_error.h"
+
+#include <cerrno>
+
+#include "checking/io_error.h"
+
+namespace logwer {
+
+int LastIoErrorCode() {
+  const int error = errno;
+  switch (error) {
+    case ENOENT:
+      return 2;
+    case ENOTDIR:
+      return 3;
+    case EMFILE:
+    case ENFILE:
+      return 4;
+    case EACCES:
+    case EPERM:
+    case EROFS:
+    case EISDIR:
+      return 5;
+    case EWOULDBLOCK:  // a lease or lock held by another open file
+      return 32;
+    case ENOSPC:
+    case EDQUOT:
+      return 112;
+    case ENAMETOOLONG:
+    case EILSEQ:
+      return 123;
+    default:
+      return error;
+  }
+}
+
+void ThrowLastIoError() {
+  throw EInOutError(LastIoErrorCode());
+}
+
+}  // namespace logwer

@@ -1,0 +1,23 @@
+#include "checking/log_file_open.h"
+
+#include <fcntl.h>
+
+#include "checking/file_guards_posix.h"
+#include "checking/last_io_error.h"
+
+namespace logwer {
+
+TRawFile OpenLogForReading(const std::string& path) {
+  // O_NONBLOCK keeps a FIFO named like a log from stalling the run until a writer comes; it has
+  // no effect on the regular files that are actually read.
+  const int descriptor = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  if (descriptor < 0) {
+    ThrowLastIoError();
+  }
+  TRawFile file(descriptor);
+  RequireRegularFile(descriptor);
+  LockWholeFileWithoutWaiting(descriptor, F_RDLCK);
+  return file;
+}
+
+}  // namespace logwer

@@ -1,0 +1,108 @@
+#include "checking/log_listing.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <memory>
+#include <string_view>
+#include <utility>
+
+#include "checking/byte_text.h"
+#include "checking/last_io_error.h"
+
+namespace logwer {
+
+namespace {
+
+struct TDirCloser {
+  void operator()(DIR* dir) const { ::closedir(dir); }
+};
+
+bool HasLogExtension(std::string_view name) {
+  if (name.size() < 4) {
+    return false;
+  }
+  std::string ending(name.substr(name.size() - 4));
+  for (char& c : ending) {
+    c = AsciiLower(c);
+  }
+  return ending == ".cbr" || ending == ".log";
+}
+
+// A regular file, or a link that leads to one. An entry that vanished since it was listed, or a
+// link that leads nowhere, is no file; any other failure means the folder cannot be read.
+bool IsRegularFile(DIR* dir, const dirent& entry) {
+  if (entry.d_type == DT_REG) {
+    return true;
+  }
+  if (entry.d_type != DT_LNK && entry.d_type != DT_UNKNOWN) {
+    return false;
+  }
+  struct stat status {};
+  if (::fstatat(::dirfd(dir), entry.d_name, &status, 0) != 0) {
+    if (errno == ENOENT || errno == ELOOP || errno == ENOTDIR) {
+      return false;
+    }
+    ThrowLastIoError();
+  }
+  return S_ISREG(status.st_mode);
+}
+
+// The locale's collation key of the name with its ASCII letters lower-cased: comparing two keys
+// byte by byte is comparing the names with strcoll, at a fraction of the cost in a big folder.
+std::string CollationKey(const std::string& name) {
+  std::string lower = name;
+  for (char& c : lower) {
+    c = AsciiLower(c);
+  }
+  std::string key(lower.size() * 4 + 1, '\0');
+  std::size_t length = std::strxfrm(key.data(), lower.c_str(), key.size());
+  if (length >= key.size()) {
+    key.resize(length + 1);
+    length = std::strxfrm(key.data(), lower.c_str(), key.size());
+  }
+  key.resize(length);
+  return key;
+}
+
+}  // namespace
+
+std::vector<std::string> ListLogFiles(const std::string& folder) {
+  const std::unique_ptr<DIR, TDirCloser> dir(::opendir(folder.c_str()));
+  if (!dir) {
+    ThrowLastIoError();
+  }
+  std::vector<std::pair<std::string, std::string>> keyed;  // collation key, name
+  for (;;) {
+    errno = 0;
+    const dirent* entry = ::readdir(dir.get());
+    if (entry == nullptr) {
+      if (errno != 0) {
+        ThrowLastIoError();
+      }
+      break;
+    }
+    const std::string_view name = entry->d_name;
+    if (name.front() == '.' || !HasLogExtension(name) || !IsRegularFile(dir.get(), *entry)) {
+      continue;
+    }
+    std::string bare(name);
+    std::string key = CollationKey(bare);
+    keyed.emplace_back(std::move(key), std::move(bare));
+  }
+  // Names the locale ranks equal keep their byte order, so the list never depends on the folder's
+  // own order of entries.
+  std::sort(keyed.begin(), keyed.end());
+  std::vector<std::string> names;
+  names.reserve(keyed.size());
+  for (auto& [key, name] : keyed) {
+    names.push_back(std::move(name));
+  }
+  return names;
+}
+
+}  // namespace logwer
