@@ -1,0 +1,28 @@
+#include <unistd.h>
+
+#include <cerrno>
+#include <string>
+#include <system_error>
+#include <vector>
+
+#include "settings/settings_store.h"
+
+namespace logwer {
+
+std::string DefaultSettingsPath() {
+  std::vector<char> buffer(256);
+  for (;;) {
+    const ssize_t length = ::readlink("/proc/self/exe", buffer.data(), buffer.size());
+    if (length < 0) {
+      throw std::system_error(errno, std::system_category(), "readlink /proc/self/exe");
+    }
+    // A result that fills the buffer may have been cut: try again with more room.
+    if (static_cast<std::size_t>(length) < buffer.size()) {
+      const std::string executable(buffer.data(), static_cast<std::size_t>(length));
+      return executable.substr(0, executable.rfind('/') + 1) + kSettingsFileName;
+    }
+    buffer.resize(buffer.size() * 2);
+  }
+}
+
+}  // namespace logwer
