@@ -4,12 +4,13 @@
 Builds (or brings up to date) a Release build of logwer-check, generates the benchmark folders
 under bench/data/ when they are missing, then runs both programs interleaved, after one warm-up
 run each so that both read from the page cache, and prints their median wall times, the ratio of
-the two and the peak resident memory of logwer-check. Exits with 1 when a target is missed.
+the two and the peak resident memory of logwer-check. Every timed run goes through bench-measure
+(measure_posix.cpp), which times it and reads its own peak memory. Exits with 1 when a target is
+missed.
 """
 
 import argparse
 import json
-import os
 import shutil
 import statistics
 import subprocess
@@ -130,32 +131,31 @@ def ensure_data(name, logs, records):
     return folder
 
 
-def build(build_dir):
+def build(build_dir, with_checker):
+    """Brings the Release build up to date; returns the paths of logwer-check and bench-measure."""
     if not (build_dir / "CMakeCache.txt").exists():
         subprocess.run(["cmake", "-S", str(ROOT), "-B", str(build_dir), "-G", "Ninja",
                         "-DCMAKE_BUILD_TYPE=Release", "-DLOGWER_BUILD_UI=OFF",
-                        "-DLOGWER_BUILD_TESTS=OFF"], check=True)
-    subprocess.run(["cmake", "--build", str(build_dir), "--target", "logwer-check", "-j", "8"],
+                        "-DLOGWER_BUILD_TESTS=OFF", "-DLOGWER_BUILD_BENCH=ON"], check=True)
+    targets = ["bench-measure"] + (["logwer-check"] if with_checker else [])
+    subprocess.run(["cmake", "--build", str(build_dir), "--target", *targets, "-j", "8"],
                    check=True)
-    return build_dir / "src" / "cli" / "logwer-check"
+    return build_dir / "src" / "cli" / "logwer-check", build_dir / "bench" / "bench-measure"
 
 
-def run_once(argv, cwd):
-    """Wall time, exit status and the child's own peak resident memory in MB."""
-    with open(os.devnull, "wb") as devnull:
-        started = time.perf_counter()
-        process = subprocess.Popen(argv, cwd=cwd, stdout=devnull)
-        _, status, usage = os.wait4(process.pid, 0)
-        elapsed = time.perf_counter() - started
-        process.returncode = os.waitstatus_to_exitcode(status)
-    return elapsed, process.returncode, usage.ru_maxrss / 1024.0
+def run_once(measure, argv, cwd):
+    """Wall time in seconds, exit status and the program's own peak resident memory in MB."""
+    result = subprocess.run([str(measure), *argv], cwd=cwd, stdout=subprocess.PIPE, check=True,
+                            text=True)
+    seconds, peak_kb, status = result.stdout.split()
+    return float(seconds), int(status), int(peak_kb) / 1024.0
 
 
 def log_names(folder):
     return sorted(p.name for p in folder.iterdir() if p.suffix in (".cbr", ".log"))
 
 
-def bench(name, folder, program, rounds):
+def bench(name, folder, program, measure, rounds):
     names = log_names(folder)
     size = sum((folder / n).stat().st_size for n in names)
     names_file = DATA / f"{name}.files0"
@@ -164,7 +164,7 @@ def bench(name, folder, program, rounds):
     check = [str(program), *CRITERIA, str(folder)]
 
     for argv in (wc, check):  # warm-up: both then read from the page cache
-        _, status, _ = run_once(argv, folder)
+        _, status, _ = run_once(measure, argv, folder)
         if status != 0:
             sys.exit(f"{argv[0]} failed with status {status} on workload {name}")
     if (folder / "_logwer.txt").stat().st_size != 0:
@@ -175,7 +175,7 @@ def bench(name, folder, program, rounds):
         # Alternate which goes first, so that neither always follows the other.
         order = [(wc, wc_times), (check, check_times)]
         for argv, times in order if round_index % 2 == 0 else reversed(order):
-            elapsed, status, peak = run_once(argv, folder)
+            elapsed, status, peak = run_once(measure, argv, folder)
             if status != 0:
                 sys.exit(f"{argv[0]} failed with status {status} on workload {name}")
             times.append(elapsed)
@@ -204,19 +204,20 @@ def main():
     parser.add_argument("--build-dir", type=Path, default=ROOT / "build-bench",
                         help="Release build directory (default: build-bench)")
     parser.add_argument("--program", type=Path,
-                        help="use this logwer-check instead of building one")
+                        help="time this logwer-check instead of the one built")
     parser.add_argument("--rounds", type=int, default=7, help="timed rounds (default: 7)")
     parser.add_argument("--workload", choices=[*WORKLOADS, "all"], default="all")
     args = parser.parse_args()
     if args.rounds < 1:
         parser.error("--rounds must be at least 1")
 
-    program = args.program.resolve() if args.program else build(args.build_dir.resolve())
+    built, measure = build(args.build_dir.resolve(), with_checker=args.program is None)
+    program = args.program.resolve() if args.program else built
     chosen = WORKLOADS if args.workload == "all" else [args.workload]
     results = []
     for name in chosen:
         folder = ensure_data(name, WORKLOADS[name]["logs"], WORKLOADS[name]["records"])
-        results.append(bench(name, folder, program, args.rounds))
+        results.append(bench(name, folder, program, measure, args.rounds))
     RESULTS.mkdir(parents=True, exist_ok=True)
     (RESULTS / "latest.json").write_text(json.dumps(results, indent=2) + "\n")
     return 0 if all(r["passed"] for r in results) else 1
