@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -50,6 +51,11 @@ struct TParseCase {
   // Turns CriteriaFromFile() into the criteria the options must give.
   void (*Expect)(TCheckCriteria&);
 };
+
+// Names the case in gtest's messages instead of dumping its bytes.
+void PrintTo(const TParseCase& c, std::ostream* out) {
+  *out << c.Name;
+}
 
 void Unchanged(TCheckCriteria&) {}
 
@@ -224,6 +230,11 @@ struct TRejectCase {
   std::vector<std::string_view> Arguments;
   std::string Explanation;
 };
+
+// Names the case in gtest's messages instead of dumping its bytes.
+void PrintTo(const TRejectCase& c, std::ostream* out) {
+  *out << c.Name;
+}
 
 class ParseCheckOptionsRejects : public ::testing::TestWithParam<TRejectCase> {};
 

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <initializer_list>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -182,6 +183,11 @@ struct TSettingsCase {
   std::vector<std::string> Arguments;
   const char* Finding;  // nullptr when the log passes
 };
+
+// Names the case in gtest's messages instead of dumping its bytes.
+void PrintTo(const TSettingsCase& c, std::ostream* out) {
+  *out << c.Name;
+}
 
 class LogwerCheckSettings : public LogwerCheck,
                             public ::testing::WithParamInterface<TSettingsCase> {
