@@ -115,12 +115,16 @@ TEST(LogLineReaderLongLineTest, ALineLongerThanManyChunksIsReadWhole) {
 
 TEST(LogLineReaderReuseTest, EachLogStartsAfresh) {
   TLogLineReader reader;
-  // The first log ends in a CR, is UTF-16 and stops at a Ctrl-Z; none of that carries over.
-  TMemorySource first(kBomLe + "a\0\r\0\x1A\0"s, 1);
-  reader.Start(first);
+  // A UTF-16 log read through its Ctrl-Z, then one left after a line ended by CR, as a run leaves
+  // a log at its first bad record: neither the encoding, the end nor the CR carries over.
+  TMemorySource utf16(kBomLe + "a\0\x1A\0"s, 1);
+  reader.Start(utf16);
   EXPECT_EQ(LinesOf(reader), std::vector<std::string>{"a"});
-  TMemorySource second("\nb\0c"s, 3);
-  reader.Start(second);
+  TMemorySource leftEarly("x\ry", 1);
+  reader.Start(leftEarly);
+  EXPECT_EQ(reader.ReadLine(), "x");
+  TMemorySource next("\nb\0c"s, 3);
+  reader.Start(next);
   EXPECT_EQ(LinesOf(reader), (std::vector<std::string>{"", "b\0c"s}));
 }
 
