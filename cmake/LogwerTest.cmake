@@ -1,7 +1,14 @@
 # One helper registers every test program, so that each test file needs one line.
 #   logwer_add_test(NAME SOURCES file... LIBS target... [QT])
 # A QT test is a Qt Test program run on the offscreen platform; any other is a GoogleTest one.
-find_package(GTest REQUIRED)
+if(CMAKE_CROSSCOMPILING)
+  # A cross compiler has no GoogleTest of its own: build it from the sources Debian ships
+  # (the googletest package, /usr/src/googletest), with the project's compiler and flags.
+  set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
+  add_subdirectory(/usr/src/googletest ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL)
+else()
+  find_package(GTest REQUIRED)
+endif()
 include(GoogleTest)
 
 function(logwer_add_test name)

@@ -1,0 +1,34 @@
+#!/bin/bash
+# Cross-compiles the window-free code and logwer-check.exe for 64-bit Windows and runs the test
+# suite under wine. Needs only Debian packages (cmake ninja-build g++-mingw-w64-x86-64-posix
+# wine wine64 googletest); no display. Exits non-zero when anything fails.
+set -euo pipefail
+
+source_dir=$(cd "$(dirname "$0")/.." && pwd)
+build_dir=$source_dir/build-win
+cd "$source_dir"
+
+cmake --preset windows
+cmake --build --preset windows
+
+# A private wine prefix under the build directory, so that nothing of the user's own ~/.wine is
+# touched or trusted. No Mono or Gecko: wine would offer to download them.
+export WINEPREFIX=$build_dir/wine-prefix
+export WINEDEBUG=-all
+export WINEDLLOVERRIDES="mscoree,mshtml="
+
+# The wine server and wine's services must be running before CTest starts: started by the first
+# test they would inherit its output pipes, and CTest would wait for them to close.
+boot_log=$build_dir/wineboot.log
+stop_wine() { wineserver -k 2>/dev/null || true; }
+trap stop_wine EXIT
+if ! wineboot -i >"$boot_log" 2>&1; then
+  cat "$boot_log" >&2
+  echo "windows-tests: wineboot could not set up $WINEPREFIX" >&2
+  exit 1
+fi
+wineserver -w
+wineserver -p
+wineboot >>"$boot_log" 2>&1
+
+ctest --preset windows
