@@ -59,7 +59,11 @@ constexpr std::array<TGroupKind, 4> kGroupKinds = {TGroupKind::gkDigits, TGroupK
 using TProblem = std::optional<std::string>;
 
 std::string Quoted(std::string_view text) {
-  return "'" + std::string(text) + "'";
+  // Built by appending: GCC 12 at -O3 warns falsely (-Wrestrict) on "'" + std::string(text).
+  std::string quoted(1, '\'');
+  quoted += text;
+  quoted += '\'';
+  return quoted;
 }
 
 std::string JoinedNames(std::span<const char* const> names, std::string_view separator) {
