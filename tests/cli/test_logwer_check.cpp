@@ -25,12 +25,18 @@ struct TRunResult {
   std::string Errors;
 };
 
-std::string ShellQuoted(const std::string& text) {
-  std::string quoted = "'";
+// Appends text to command as one shell word. (Appending, not "a" + b: GCC 12 at -O3 warns falsely
+// about the latter.)
+void AppendShellWord(std::string& command, const std::string& text) {
+  command += '\'';
   for (const char c : text) {
-    quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    if (c == '\'') {
+      command += "'\\''";
+    } else {
+      command += c;
+    }
   }
-  return quoted + "'";
+  command += '\'';
 }
 
 // Runs program with the arguments in the C locale (its date format is mm/dd/yy), standard output
@@ -38,12 +44,16 @@ std::string ShellQuoted(const std::string& text) {
 TRunResult RunProgram(const TTempFolder& scratch, const std::string& program,
                       const std::vector<std::string>& arguments,
                       const std::optional<std::string>& outputPath = std::nullopt) {
-  std::string command = "LC_ALL=C " + ShellQuoted(program);
+  std::string command = "LC_ALL=C ";
+  AppendShellWord(command, program);
   for (const std::string& argument : arguments) {
-    command += " " + ShellQuoted(argument);
+    command += ' ';
+    AppendShellWord(command, argument);
   }
-  command += " >" + ShellQuoted(outputPath.value_or(scratch.PathOf("stdout")));
-  command += " 2>" + ShellQuoted(scratch.PathOf("stderr"));
+  command += " >";
+  AppendShellWord(command, outputPath.value_or(scratch.PathOf("stdout")));
+  command += " 2>";
+  AppendShellWord(command, scratch.PathOf("stderr"));
   const int status = std::system(command.c_str());
   if (status == -1 || !WIFEXITED(status)) {
     throw std::runtime_error("cannot run " + command);
