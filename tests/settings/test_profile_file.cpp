@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <ostream>
 #include <stdexcept>
 #include <string>
 
@@ -18,6 +19,10 @@ struct Reading {
   std::string key;
   std::string expected;  // "DEF" is the default passed to the read
 };
+
+void PrintTo(const Reading& c, std::ostream* os) {
+  *os << c.what;
+}
 
 class ProfileReading : public testing::TestWithParam<Reading> {};
 
@@ -79,6 +84,10 @@ struct Writing {
   std::string after;  // after writing S / k = new
 };
 
+void PrintTo(const Writing& c, std::ostream* os) {
+  *os << c.what;
+}
+
 class ProfileWriting : public testing::TestWithParam<Writing> {};
 
 TEST_P(ProfileWriting, ChangesOnlyWhatTheWriteOwns) {
@@ -132,6 +141,10 @@ struct BackReading {
   std::string text;
   std::optional<std::string> value;
 };
+
+void PrintTo(const BackReading& c, std::ostream* os) {
+  *os << ::testing::PrintToString(c.text.substr(0, 16)) << " of " << c.text.size() << " bytes";
+}
 
 class ValueReadingBack : public testing::TestWithParam<BackReading> {};
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <ostream>
 #include <string>
 
 #include "settings/ini_file_error.h"
@@ -49,6 +50,13 @@ TEST_F(SettingsStore, FilesWithoutSettingsLeaveTheInitialValues) {
   EXPECT_EQ(Load(""), TCheckCriteria{});
   EXPECT_EQ(Load("\0\x01\xFF\xFE\x1A\r\n\0\0[\0]\n=\n"s), TCheckCriteria{});
   EXPECT_EQ(LoadFolder(Write("\0\0\0"s), "/start"), "/start");
+  // Reading never fails: a missing file or one that cannot be read gives the defaults.
+  EXPECT_EQ(LoadFolder(folder_.PathOf("missing.ini"), "/start"), "/start");
+  const std::string unreadable = folder_.MakeFolder("folder.ini");
+  TCheckCriteria criteria;
+  LoadRules(unreadable, criteria, kEnv);
+  EXPECT_EQ(criteria, TCheckCriteria{});
+  EXPECT_EQ(LoadFolder(unreadable, "/start"), "/start");
 }
 
 TEST_F(SettingsStore, ReadsOddlyWrittenFilesAsTheProfileRulesSay) {
@@ -73,6 +81,10 @@ struct GroupCase {
   const char* keys;
   TGroupKind kind;
 };
+
+void PrintTo(const GroupCase& c, std::ostream* os) {
+  *os << ::testing::PrintToString(std::string(c.keys));
+}
 
 class GroupButtons : public SettingsStore, public ::testing::WithParamInterface<GroupCase> {};
 
@@ -101,6 +113,10 @@ struct BoolCase {
   bool dateRuleRead;  // Data starts on
 };
 
+void PrintTo(const BoolCase& c, std::ostream* os) {
+  *os << ::testing::PrintToString(std::string(c.value));
+}
+
 class StoredBooleans : public SettingsStore, public ::testing::WithParamInterface<BoolCase> {};
 
 TEST_P(StoredBooleans, ReadWithTheIntegerConversion) {
@@ -126,6 +142,10 @@ struct DateCase {
   TShortDateFormat format;
   TDate date;
 };
+
+void PrintTo(const DateCase& c, std::ostream* os) {
+  *os << ::testing::PrintToString(std::string(c.file)) << " as " << c.format.Pattern;
+}
 
 class StoredDate : public SettingsStore, public ::testing::WithParamInterface<DateCase> {};
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <ostream>
 #include <string>
 
 #include "settings/strftime_date_format.h"
@@ -17,6 +18,10 @@ struct Formatting {
   TDate date;
   std::string text;
 };
+
+void PrintTo(const Formatting& c, std::ostream* os) {
+  *os << c.format.Pattern << " gives " << c.text;
+}
 
 class ShortDateFormatting : public testing::TestWithParam<Formatting> {};
 
@@ -42,6 +47,10 @@ struct Parsing {
   TShortDateFormat format;
   std::optional<TDate> date;
 };
+
+void PrintTo(const Parsing& c, std::ostream* os) {
+  *os << ::testing::PrintToString(c.text) << " as " << c.format.Pattern;
+}
 
 class ShortDateParsing : public testing::TestWithParam<Parsing> {};
 
@@ -120,6 +129,10 @@ struct Translation {
   std::optional<std::string> pattern;
   char separator = 0;
 };
+
+void PrintTo(const Translation& c, std::ostream* os) {
+  *os << ::testing::PrintToString(c.dateFormat);
+}
 
 class StrftimeTranslation : public testing::TestWithParam<Translation> {};
 
