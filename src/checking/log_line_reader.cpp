@@ -1,6 +1,7 @@
 #include "checking/log_line_reader.h"
 
-#include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <cstring>
 
 namespace logwer {
@@ -26,6 +27,40 @@ TByteOrderMark ByteOrderMarkOf(const char* data, std::size_t size) {
   return TByteOrderMark::kNone;
 }
 
+// Sixteen bytes compared at once: GCC and Clang turn this into the machine's vector instructions,
+// which find a line end in a fraction of the time two memchr calls (one for CR, one for LF) take.
+using TByteVector = unsigned char __attribute__((vector_size(16)));
+
+// The index of the first byte that is not zero in a word of a vector's bytes as they lie in memory.
+int FirstNonZeroByte(std::uint64_t word) {
+  return (std::endian::native == std::endian::little ? std::countr_zero(word)
+                                                     : std::countl_zero(word)) /
+         8;
+}
+
+// The first CR or LF in [from, to), or to.
+const char* FindLineEnd(const char* from, const char* to) {
+  constexpr std::size_t kWidth = sizeof(TByteVector);
+  const char* p = from;
+  for (; static_cast<std::size_t>(to - p) >= kWidth; p += kWidth) {
+    TByteVector bytes;
+    std::memcpy(&bytes, p, kWidth);
+    const auto hits = (bytes == '\r') | (bytes == '\n');
+    std::uint64_t words[2];
+    std::memcpy(words, &hits, sizeof words);
+    if (words[0] != 0) {
+      return p + FirstNonZeroByte(words[0]);
+    }
+    if (words[1] != 0) {
+      return p + 8 + FirstNonZeroByte(words[1]);
+    }
+  }
+  while (p != to && *p != '\r' && *p != '\n') {
+    ++p;
+  }
+  return p;
+}
+
 }  // namespace
 
 TLogLineReader::TLogLineReader() : buffer_(std::make_unique_for_overwrite<char[]>(kChunkSize)) {}
@@ -34,7 +69,6 @@ void TLogLineReader::Start(TByteSource& source) {
   source_ = &source;
   utf16_.reset();
   begin_ = end_ = 0;
-  nextCr_ = nextLf_ = kUnknown;
   firstChunk_ = true;
   ended_ = false;
   afterCr_ = false;
@@ -95,18 +129,7 @@ bool TLogLineReader::Refill() {
   }
   begin_ = 0;
   end_ = size;
-  nextCr_ = nextLf_ = kUnknown;
   return size != 0;
-}
-
-std::size_t TLogLineReader::Next(char c, std::size_t& cached) {
-  if (cached == kUnknown || cached < begin_) {
-    const void* found = std::memchr(buffer_.get() + begin_, c, end_ - begin_);
-    cached = found == nullptr
-                 ? end_
-                 : static_cast<std::size_t>(static_cast<const char*>(found) - buffer_.get());
-  }
-  return cached;
 }
 
 void TLogLineReader::SkipLfAfterCr() {
@@ -126,8 +149,9 @@ std::string_view TLogLineReader::ReadLine() {
     if (begin_ == end_ && !Refill()) {
       return gathering ? std::string_view(longLine_) : std::string_view();
     }
-    const std::size_t stop = std::min(Next('\r', nextCr_), Next('\n', nextLf_));
-    const std::string_view piece(buffer_.get() + begin_, stop - begin_);
+    const char* data = buffer_.get();
+    const auto stop = static_cast<std::size_t>(FindLineEnd(data + begin_, data + end_) - data);
+    const std::string_view piece(data + begin_, stop - begin_);
     if (stop == end_) {
       if (!gathering) {
         longLine_.clear();
@@ -137,8 +161,14 @@ std::string_view TLogLineReader::ReadLine() {
       begin_ = end_;
       continue;
     }
-    afterCr_ = buffer_[stop] == '\r';
     begin_ = stop + 1;
+    if (data[stop] == '\r') {
+      if (begin_ == end_) {
+        afterCr_ = true;  // its LF, if any, comes with the next chunk
+      } else if (data[begin_] == '\n') {
+        ++begin_;
+      }
+    }
     if (!gathering) {
       return piece;
     }

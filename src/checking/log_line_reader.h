@@ -35,20 +35,14 @@ class TLogLineReader {
   // Reads the next chunk when the buffer is used up; false at the end of the text.
   bool Refill();
   std::size_t ReadChunk();
-  // Where the next c lies in the unread part of the buffer, or end_ when it lies in none.
-  std::size_t Next(char c, std::size_t& cached);
-  // A line that ended in CR owns the LF right after it, even when that LF comes in the next chunk.
+  // A line that ended in CR at the end of a chunk owns the LF that may begin the next one.
   void SkipLfAfterCr();
-
-  static constexpr std::size_t kUnknown = static_cast<std::size_t>(-1);
 
   std::unique_ptr<char[]> buffer_;
   TByteSource* source_ = nullptr;
   std::optional<TUtf16Decoder> utf16_;
   std::size_t begin_ = 0;
   std::size_t end_ = 0;
-  std::size_t nextCr_ = kUnknown;
-  std::size_t nextLf_ = kUnknown;
   bool firstChunk_ = true;
   bool ended_ = false;
   bool afterCr_ = false;

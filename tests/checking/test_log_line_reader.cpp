@@ -98,6 +98,21 @@ INSTANTIATE_TEST_SUITE_P(
         TLinesCase{"HalfAMarkIsText", "\xFF", {"\xFF"}}),
     [](const ::testing::TestParamInfo<TLinesCase>& info) { return std::string(info.param.name); });
 
+TEST(LogLineReaderScanTest, FindsLineEndsWhereverTheyFallAmongTheBytes) {
+  // Lines of every length from 0 to 70, ended in turn by CR LF, LF and CR, put a line end at every
+  // place of the blocks the reader scans at once.
+  const char* const ends[] = {"\r\n", "\n", "\r"};
+  std::string bytes;
+  std::vector<std::string> lines;
+  for (std::size_t length = 0; length <= 70; ++length) {
+    lines.emplace_back(length, static_cast<char>('a' + length % 26));
+    bytes += lines.back() + ends[length % 3];
+  }
+  for (std::size_t maxRead : {TLogLineReader::kChunkSize, std::size_t{1}, std::size_t{37}}) {
+    EXPECT_EQ(LinesOf(bytes, maxRead), lines) << "reads of at most " << maxRead;
+  }
+}
+
 TEST(LogLineReaderLongLineTest, ALineLongerThanManyChunksIsReadWhole) {
   std::string longLine(5 * TLogLineReader::kChunkSize + 17, 'x');
   longLine[TLogLineReader::kChunkSize] = '\0';
