@@ -1,7 +1,10 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include <csignal>
 
 #include <filesystem>
 #include <string>
@@ -47,6 +50,23 @@ TEST_F(LogFolderFaultsTest, AReportInUseElsewhereIsLeftAsItWasAndNoLogIsRead) {
   EXPECT_EQ(FailingRun({"a.log"}), 32);
   EXPECT_EQ(Report(), "being read");
   EXPECT_TRUE(progress_.positions.empty());
+}
+
+TEST_F(LogFolderFaultsTest, AReportThatCannotBeWrittenWholeFailsTheRun) {
+  folder_.Write("a.log", kBadBand + "\r\n");
+  // A file size limit below one report entry: the write of the report fails with EFBIG, which
+  // the system otherwise signals by ending the process.
+  rlimit saved{};
+  ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);
+  rlimit small = saved;
+  small.rlim_cur = 40;
+  const auto savedHandler = std::signal(SIGXFSZ, SIG_IGN);
+  ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+  const int code = FailingRun({"a.log"});
+  ::setrlimit(RLIMIT_FSIZE, &saved);
+  std::signal(SIGXFSZ, savedHandler);
+  EXPECT_EQ(code, EFBIG);
+  EXPECT_EQ(Report(), kBadBandEntry.substr(0, 40));
 }
 
 TEST_F(LogFolderFaultsTest, AReportLinkIsReplacedAndItsTargetLeftUntouched) {
