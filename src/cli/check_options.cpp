@@ -18,7 +18,7 @@ constexpr std::string_view kHelpText =
     R"(Usage: logwer-check [OPTIONS] FOLDER
 Checks the logs (*.cbr, *.log) of FOLDER as Logwer's "Start" does: writes the
 first bad record of each log, under its message, to FOLDER/_logwer.txt, prints
-one line per log with a finding, then a one-line summary.
+one line per log with a finding ("NAME: MESSAGE RECORD"), then a summary.
 
 The criteria come from logwer.ini beside the executable when it exists, else
 from the initial values; each option below replaces one setting of them.

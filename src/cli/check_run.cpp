@@ -14,6 +14,8 @@
 
 namespace logwer {
 
+namespace {
+
 TCheckCriteria CriteriaForRun(const TCheckOptions& options) {
   TCheckCriteria criteria;
   const std::string path = options.SettingsPath ? *options.SettingsPath : DefaultSettingsPath();
@@ -23,6 +25,8 @@ TCheckCriteria CriteriaForRun(const TCheckOptions& options) {
   ApplyOverrides(options.Overrides, criteria);
   return criteria;
 }
+
+}  // namespace
 
 int RunFolderCheck(const TCheckOptions& options) {
   const TCheckCriteria criteria = CriteriaForRun(options);

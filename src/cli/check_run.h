@@ -1,6 +1,5 @@
 #pragma once
 
-#include "checking/check_criteria.h"
 #include "cli/check_options.h"
 
 namespace logwer {
@@ -10,13 +9,11 @@ inline constexpr int kExitNoFinding = 0;
 inline constexpr int kExitFinding = 1;
 inline constexpr int kExitFailure = 2;  // a usage error or an error of the environment
 
-// The criteria of the settings file the options name (logwer.ini beside the executable unless
-// --settings says otherwise; the initial values when that file does not exist), each option then
-// replacing its own setting.
-TCheckCriteria CriteriaForRun(const TCheckOptions& options);
-
-// Lists and checks the folder, writes its report and follows the run on standard output.
-// Returns kExitNoFinding or kExitFinding; raises the errors of the environment.
+// Lists and checks the folder, writes its report and follows the run on standard output. The
+// criteria are those of the settings file the options name (logwer.ini beside the executable
+// unless --settings says otherwise; the initial values when that file does not exist), each option
+// replacing its own setting. Returns kExitNoFinding or kExitFinding; raises the errors of the
+// environment.
 int RunFolderCheck(const TCheckOptions& options);
 
 }  // namespace logwer
