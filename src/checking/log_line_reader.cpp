@@ -27,8 +27,8 @@ TByteOrderMark ByteOrderMarkOf(const char* data, std::size_t size) {
   return TByteOrderMark::kNone;
 }
 
-// Sixteen bytes compared at once: GCC and Clang turn this into the machine's vector instructions,
-// which find a line end in a fraction of the time two memchr calls (one for CR, one for LF) take.
+// Sixteen bytes compared at once (GCC and Clang turn this into the machine's vector instructions):
+// one pass finds the first CR or LF, where a memchr for each would go over every line twice.
 using TByteVector = unsigned char __attribute__((vector_size(16)));
 
 // The index of the first byte that is not zero in a word of a vector's bytes as they lie in memory.
