@@ -70,8 +70,11 @@ void TProgramFixture::EnterRow(const QString& name, TRowKey how) {
     tree->setCurrentItem(rows.front());
     QTest::keyClick(tree, Qt::Key_Return);
   } else {
-    QTest::mouseDClick(tree->viewport(), Qt::LeftButton, {},
-                       tree->visualItemRect(rows.front()).center());
+    // What a mouse sends for a double click: a click, then the second press, then its release.
+    const QPoint centre = tree->visualItemRect(rows.front()).center();
+    QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, centre);
+    QTest::mouseDClick(tree->viewport(), Qt::LeftButton, {}, centre);
+    QTest::mouseRelease(tree->viewport(), Qt::LeftButton, {}, centre);
   }
 }
 
