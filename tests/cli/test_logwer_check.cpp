@@ -1,15 +1,20 @@
 // Runs the built logwer-check on small folders and looks at what a script would see: the exit
 // status, standard output, standard error and the report.
+#include <fcntl.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <initializer_list>
 #include <optional>
 #include <ostream>
+#include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "support/temp_folder.h"
@@ -25,42 +30,71 @@ struct TRunResult {
   std::string Errors;
 };
 
-// Appends text to command as one shell word. (Appending, not "a" + b: GCC 12 at -O3 warns falsely
-// about the latter.)
-void AppendShellWord(std::string& command, const std::string& text) {
-  command += '\'';
-  for (const char c : text) {
-    if (c == '\'') {
-      command += "'\\''";
-    } else {
-      command += c;
+enum class TOutputTo { File, FullDisk, ClosedPipe };
+
+// The environment of the calling test with LC_ALL=C, whose date format is mm/dd/yy.
+std::vector<std::string> CLocaleEnvironment() {
+  std::vector<std::string> environment;
+  for (char** variable = environ; *variable != nullptr; ++variable) {
+    if (!std::string_view(*variable).starts_with("LC_ALL=")) {
+      environment.emplace_back(*variable);
     }
   }
-  command += '\'';
+  environment.emplace_back("LC_ALL=C");
+  return environment;
 }
 
-// Runs program with the arguments in the C locale (its date format is mm/dd/yy), standard output
-// going to outputPath unless the case wants it elsewhere.
-TRunResult RunProgram(const TTempFolder& scratch, const std::string& program,
-                      const std::vector<std::string>& arguments,
-                      const std::optional<std::string>& outputPath = std::nullopt) {
-  std::string command = "LC_ALL=C ";
-  AppendShellWord(command, program);
-  for (const std::string& argument : arguments) {
-    command += ' ';
-    AppendShellWord(command, argument);
+std::vector<char*> NullTerminated(std::vector<std::string>& texts) {
+  std::vector<char*> pointers;
+  for (std::string& text : texts) {
+    pointers.push_back(text.data());
   }
-  command += " >";
-  AppendShellWord(command, outputPath.value_or(scratch.PathOf("stdout")));
-  command += " 2>";
-  AppendShellWord(command, scratch.PathOf("stderr"));
-  const int status = std::system(command.c_str());
-  if (status == -1 || !WIFEXITED(status)) {
-    throw std::runtime_error("cannot run " + command);
+  pointers.push_back(nullptr);
+  return pointers;
+}
+
+// Runs program with the arguments in the C locale, its standard error going to a file and its
+// standard output to a file, to a full disk or into a pipe nobody reads any more.
+TRunResult RunProgram(const TTempFolder& scratch, std::string program,
+                      std::vector<std::string> arguments, TOutputTo outputTo = TOutputTo::File) {
+  const std::string outputPath =
+      outputTo == TOutputTo::FullDisk ? "/dev/full" : scratch.PathOf("stdout");
+  const std::string errorsPath = scratch.PathOf("stderr");
+  arguments.insert(arguments.begin(), program);
+  const std::vector<char*> argv = NullTerminated(arguments);
+  std::vector<std::string> environment = CLocaleEnvironment();
+  const std::vector<char*> envp = NullTerminated(environment);
+  int pipeEnds[2] = {-1, -1};
+  if (outputTo == TOutputTo::ClosedPipe && (pipe(pipeEnds) != 0 || close(pipeEnds[0]) != 0)) {
+    throw std::runtime_error("cannot make a pipe");
+  }
+  const pid_t child = fork();
+  if (child < 0) {
+    throw std::runtime_error("cannot fork");
+  }
+  if (child == 0) {
+    // As a shell would start it, whatever the test runner does with SIGPIPE.
+    std::signal(SIGPIPE, SIG_DFL);
+    const int output = outputTo == TOutputTo::ClosedPipe
+                           ? pipeEnds[1]
+                           : open(outputPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    const int errors = open(errorsPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    if (output >= 0 && errors >= 0 && dup2(output, STDOUT_FILENO) >= 0 &&
+        dup2(errors, STDERR_FILENO) >= 0) {
+      execve(program.c_str(), argv.data(), envp.data());
+    }
+    _exit(127);
+  }
+  if (pipeEnds[1] >= 0) {
+    close(pipeEnds[1]);
+  }
+  int status = 0;
+  if (waitpid(child, &status, 0) != child) {
+    throw std::runtime_error("cannot wait for " + program);
   }
   TRunResult result;
-  result.ExitStatus = WEXITSTATUS(status);
-  result.Output = outputPath ? "" : scratch.Read("stdout");
+  result.ExitStatus = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+  result.Output = outputTo == TOutputTo::File ? scratch.Read("stdout") : "";
   result.Errors = scratch.Read("stderr");
   return result;
 }
@@ -171,17 +205,33 @@ TEST_F(LogwerCheck, HelpAndVersionGoToStandardOutput) {
   EXPECT_EQ(version.Output, "logwer-check (Logwer) 1.04\n");
 }
 
-// A full disk under standard output must not cost the report, nor pass for success.
+// Standard output that refuses the findings (a full disk, a reader gone) must neither cost the
+// report nor pass for success. The findings outgrow the output buffer, so the first write fails
+// while logs are still to be checked.
 TEST_F(LogwerCheck, AFailedWriteToStandardOutputFinishesTheReportAndFails) {
-  WriteMixedFolder();
-  const TRunResult result =
-      RunProgram(scratch_, LOGWER_CHECK_PROGRAM, With(kCriteria, {logs_}), "/dev/full");
-  EXPECT_EQ(result.ExitStatus, 2);
-  EXPECT_EQ(result.Errors, "logwer-check: standard output: No space left on device.\n");
-  EXPECT_EQ(Report(),
-            "Nieprawid\xB3owa data:\r\nQSO: 3512 CW 2009-01-05 1503 SP9\xA3OD \x1B[2J 002\r\n\r\n"
-            "Nieprawid\xB3owe pasmo:\r\nQSO: 14012 CW 2009-01-04 1600 SP6BBB 599 001\r\n\r\n");
-  const TRunResult help = RunProgram(scratch_, LOGWER_CHECK_PROGRAM, {"--help"}, "/dev/full");
+  std::string report;
+  for (int i = 0; i < 300; ++i) {
+    const std::string record = "QSO: 14012 CW 2009-01-04 1600 SP" + std::to_string(i) + " 599 001";
+    scratch_.Write("logs/L" + std::to_string(1000 + i) + ".log", record + "\r\n");
+    report += "Nieprawid\xB3owe pasmo:\r\n" + record + "\r\n\r\n";
+  }
+  const struct {
+    TOutputTo OutputTo;
+    std::string Errors;
+  } cases[] = {
+      {TOutputTo::FullDisk, "logwer-check: standard output: No space left on device.\n"},
+      {TOutputTo::ClosedPipe, "logwer-check: standard output: Broken pipe.\n"},
+  };
+  for (const auto& c : cases) {
+    std::filesystem::remove(scratch_.PathOf("logs/_logwer.txt"));
+    const TRunResult result =
+        RunProgram(scratch_, LOGWER_CHECK_PROGRAM, With(kCriteria, {logs_}), c.OutputTo);
+    EXPECT_EQ(result.ExitStatus, 2) << c.Errors;
+    EXPECT_EQ(result.Errors, c.Errors);
+    EXPECT_EQ(Report(), report) << c.Errors;
+  }
+  const TRunResult help =
+      RunProgram(scratch_, LOGWER_CHECK_PROGRAM, {"--help"}, TOutputTo::FullDisk);
   EXPECT_EQ(help.ExitStatus, 2);
 }
 
