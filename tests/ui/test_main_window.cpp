@@ -168,11 +168,12 @@ void TestMainWindow::StoredSettingsSetControls_data() {
       << QStringList{"RadioButton1", "RadioButton2", "RadioButton3"} << QByteArray("checked")
       << QVariant(false);
   QTest::newRow("the last of two kinds on wins")
-      << QByteArray("[Grupa odebrana]\r\nCyfry=1\r\nCyfry/Litery=1\r\n")
-      << QStringList{"RadioButton6"} << QByteArray("checked") << QVariant(true);
+      << QByteArray("[Grupa odebrana]\r\nCyfry=1\r\nLitery=1\r\n") << QStringList{"RadioButton5"}
+      << QByteArray("checked") << QVariant(true);
   QTest::newRow("the first of two kinds on loses")
-      << QByteArray("[Grupa odebrana]\r\nCyfry=1\r\nCyfry/Litery=1\r\n")
-      << QStringList{"RadioButton4", "RadioButton5"} << QByteArray("checked") << QVariant(false);
+      << QByteArray("[Grupa odebrana]\r\nCyfry=1\r\nLitery=1\r\n")
+      << QStringList{"RadioButton4", "RadioButton6", "RadioButton1"} << QByteArray("checked")
+      << QVariant(false);
   QTest::newRow("a stored date") << QByteArray("[Parametry]\r\nData=2009-01-04\r\n")
                                  << QStringList{"DateTimePicker1"} << QByteArray("date")
                                  << QVariant(QDate(2009, 1, 4));

@@ -176,7 +176,19 @@ void TestShutdown::ClosingMainWindowEndsProgram() {
   TProgramFixture program;
   program.Click(program.Form1(), "Button4");  // a folder window still shown keeps nothing alive
   QVERIFY(program.Form2().isVisible());
-  QTimer::singleShot(0, [&] { program.Click(program.Form1(), "Button3"); });
+  // Should closing not end the loop, a fallback ends it with a code the test rejects. Posted
+  // events are delivered in rounds and the loop looks at its exit code only between rounds, so the
+  // fallback waits a round more than the quit that closing posts; it goes with its context object
+  // when closing did end the loop.
+  QObject fallback;
+  const auto endLoopNextRound = [&fallback] {
+    QMetaObject::invokeMethod(
+        &fallback, [] { QCoreApplication::exit(1); }, Qt::QueuedConnection);
+  };
+  QTimer::singleShot(0, [&] {
+    program.Click(program.Form1(), "Button3");
+    QMetaObject::invokeMethod(&fallback, endLoopNextRound, Qt::QueuedConnection);
+  });
   QCOMPARE(QApplication::exec(), 0);
   QVERIFY(!program.Form1().isVisible());
   QVERIFY(answerer.Seen().empty());
