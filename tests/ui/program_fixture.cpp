@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <filesystem>
 #include <stdexcept>
@@ -59,6 +60,19 @@ QString TProgramFixture::FolderField() {
   return Find<QLineEdit>(Form1(), "Edit1")->text();
 }
 
+QStringList TProgramFixture::ListedFiles() {
+  auto* list = Find<QListWidget>(Form2(), "FileListBox1");
+  QStringList names;
+  for (int row = 0; row < list->count(); ++row) {
+    names << list->item(row)->text();
+  }
+  return names;
+}
+
+QString TProgramFixture::FolderRow() const {
+  return QString::fromStdString(std::filesystem::path(folder_->Path()).filename().string());
+}
+
 void TProgramFixture::EnterRow(const QString& name, TRowKey how) {
   auto* tree = Find<QTreeWidget>(Form2(), "DirectoryListBox1");
   const QList<QTreeWidgetItem*> rows = tree->findItems(name, Qt::MatchExactly | Qt::MatchRecursive);
@@ -80,8 +94,7 @@ void TProgramFixture::EnterRow(const QString& name, TRowKey how) {
 
 void TProgramFixture::ChooseFolder(const std::string& name) {
   Click(Form1(), "Button4");
-  const std::filesystem::path root(folder_->Path());
-  EnterRow(QString::fromStdString(root.filename().string()));
+  EnterRow(FolderRow());
   EnterRow(QString::fromStdString(name));
   Click(Form2(), "Button1");
 }

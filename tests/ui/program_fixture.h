@@ -47,7 +47,11 @@ class TProgramFixture {
   void Click(QWidget& window, const char* button);
   // The main window's folder field.
   QString FolderField();
+  // The names the folder window's file list shows.
+  QStringList ListedFiles();
 
+  // The tree's row of the temporary folder itself.
+  QString FolderRow() const;
   // Moves the folder window's tree into the row shown as name, by a double click or by Enter.
   enum class TRowKey { rkDoubleClick, rkEnter };
   void EnterRow(const QString& name, TRowKey how = TRowKey::rkDoubleClick);

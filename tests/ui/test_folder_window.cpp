@@ -3,7 +3,6 @@
 #include <unistd.h>
 
 #include <QComboBox>
-#include <QListWidget>
 #include <QTest>
 #include <QTreeWidget>
 #include <QWindow>
@@ -33,20 +32,7 @@ QStringList Rows(TProgramFixture& program) {
   return rows;
 }
 
-QStringList ListedFiles(TProgramFixture& program) {
-  auto* list = program.Find<QListWidget>(program.Form2(), "FileListBox1");
-  QStringList names;
-  for (int row = 0; row < list->count(); ++row) {
-    names << list->item(row)->text();
-  }
-  return names;
-}
-
-QString TempFolderName(const TTempFolder& folder) {
-  return QString::fromStdString(std::filesystem::path(folder.Path()).filename().string());
-}
-
-// The tree, the process's current directory and the file list all on one folder.
+// The tree and the process's current directory both on folder.
 void VerifyOn(TProgramFixture& program, const std::string& folder) {
   QCOMPARE(program.Form2().Folder(), folder);
   QCOMPARE(logwer::CurrentFolder(), folder);
@@ -113,12 +99,12 @@ void TestFolderWindow::RowMovesTreeAndFileList() {
   program.Folder().Write("logs/B.cbr", "");
   program.Click(program.Form1(), "Button4");
 
-  program.EnterRow(TempFolderName(program.Folder()), static_cast<TRowKey>(how));
+  program.EnterRow(program.FolderRow(), static_cast<TRowKey>(how));
   VerifyOn(program, program.RealPath(""));
-  QCOMPARE(ListedFiles(program), QStringList());
+  QCOMPARE(program.ListedFiles(), QStringList());
   program.EnterRow(QStringLiteral("logs"), static_cast<TRowKey>(how));
   VerifyOn(program, program.RealPath("logs"));
-  QCOMPARE(ListedFiles(program), (QStringList{"a.LOG", "B.cbr", "c.log"}));
+  QCOMPARE(program.ListedFiles(), (QStringList{"a.LOG", "B.cbr", "c.log"}));
   program.EnterRow(QStringLiteral("/"), static_cast<TRowKey>(how));
   VerifyOn(program, "/");
   QCOMPARE(program.FolderField(), QString());  // only "Wybierz" fills the field
@@ -141,7 +127,7 @@ void TestFolderWindow::FailedMoveChangesNothing() {
   QCOMPARE(answerer.Seen().front().Caption, QStringLiteral("Logwer"));
   VerifyOn(program, program.RealPath("start"));
   QCOMPARE(Rows(program), rows);
-  QCOMPARE(ListedFiles(program), QStringList{"s.log"});
+  QCOMPARE(program.ListedFiles(), QStringList{"s.log"});
   QVERIFY(program.Form2().isVisible());
 }
 
@@ -174,7 +160,7 @@ void TestFolderWindow::StoredFolderAtStartUp() {
   QCOMPARE(answerer.Texts(), boxes);
   QCOMPARE(program.FolderField(), QString::fromStdString(storedPath));
   VerifyOn(program, program.RealPath(treeFolder.toStdString()));
-  QCOMPARE(ListedFiles(program), treeFolder == "logs" ? QStringList{"a.log"} : QStringList());
+  QCOMPARE(program.ListedFiles(), treeFolder == "logs" ? QStringList{"a.log"} : QStringList());
   QVERIFY(program.Form1().isVisible());
   QVERIFY(!program.Form2().isVisible());
 }
@@ -214,7 +200,7 @@ void TestFolderWindow::DriveChoice() {
   QCOMPARE(answerer.Texts(), boxes);
   QCOMPARE(drives->currentIndex(), row);  // even when the drive could not be entered
   VerifyOn(program, program.RealPath(treeFolder.toStdString()));
-  QCOMPARE(ListedFiles(program),
+  QCOMPARE(program.ListedFiles(),
            QStringList{treeFolder == "volume" ? QStringLiteral("v.log") : QStringLiteral("s.log")});
 }
 
@@ -252,7 +238,7 @@ void TestFolderWindow::CloseButtonHidesAndShowingAgainKeepsAll() {
   program.Folder().MakeFolder("logs");
   program.Folder().Write("logs/a.log", "");
   program.Click(program.Form1(), "Button4");
-  program.EnterRow(TempFolderName(program.Folder()));
+  program.EnterRow(program.FolderRow());
   program.EnterRow(QStringLiteral("logs"));
   const QStringList rows = Rows(program);
 
@@ -265,7 +251,7 @@ void TestFolderWindow::CloseButtonHidesAndShowingAgainKeepsAll() {
   QVERIFY(program.Form2().isVisible());
   VerifyOn(program, program.RealPath("logs"));
   QCOMPARE(Rows(program), rows);
-  QCOMPARE(ListedFiles(program), QStringList{"a.log"});
+  QCOMPARE(program.ListedFiles(), QStringList{"a.log"});
   QVERIFY(answerer.Seen().empty());
 }
 

@@ -1,6 +1,5 @@
 // "Start" on a chosen folder: the run over the folder window's list, its report and its boxes,
 // and a run that meets an I/O error.
-#include <QListWidget>
 #include <QProgressBar>
 #include <QTest>
 #include <filesystem>
@@ -36,15 +35,6 @@ std::string Finding(const std::string& message, const std::string& record) {
 const std::string kBadBand = "Nieprawid\xB3owe pasmo:";
 const std::string kBadTime = "Nieprawid\xB3owa godzina:";
 
-QStringList ListedFiles(TProgramFixture& program) {
-  auto* list = program.Find<QListWidget>(program.Form2(), "FileListBox1");
-  QStringList names;
-  for (int row = 0; row < list->count(); ++row) {
-    names << list->item(row)->text();
-  }
-  return names;
-}
-
 QProgressBar* Bar(TProgramFixture& program) {
   return program.Find<QProgressBar>(program.Form1(), "ProgressBar1");
 }
@@ -77,7 +67,7 @@ void TestStartAction::ChosenFolderIsRun() {
   program.ChooseFolder("logs");
   QVERIFY(!program.Form2().isVisible());
   QCOMPARE(program.FolderField(), QString::fromStdString(program.RealPath("logs")));
-  QCOMPARE(ListedFiles(program), (QStringList{"a.log", "b.cbr"}));
+  QCOMPARE(program.ListedFiles(), (QStringList{"a.log", "b.cbr"}));
 
   program.Click(program.Form1(), "Button1");
   QCOMPARE(answerer.Seen().size(), std::size_t{1});
@@ -104,7 +94,7 @@ void TestStartAction::RunSeesLogsAddedSinceChoosing() {
   program.Click(program.Form1(), "Button1");
   QCOMPARE(answerer.Texts(), QStringList{kDone});
   QCOMPARE(program.Folder().Read("logs/_logwer.txt"), Finding(kBadTime, kBadTimeRecord));
-  QCOMPARE(ListedFiles(program), (QStringList{"a.log", "c.log"}));
+  QCOMPARE(program.ListedFiles(), (QStringList{"a.log", "c.log"}));
   QCOMPARE(Bar(program)->maximum(), 1);  // what the list held before it was read again
 }
 
@@ -152,8 +142,7 @@ void TestStartAction::CancelAfterBrowsingJudgesTreeFolder() {
   program.ChooseFolder("first");
 
   program.Click(program.Form1(), "Button4");
-  program.EnterRow(
-      QString::fromStdString(std::filesystem::path(program.Folder().Path()).filename().string()));
+  program.EnterRow(program.FolderRow());
   program.EnterRow(QStringLiteral("second"));
   program.Click(program.Form2(), "Button2");
   QVERIFY(!program.Form2().isVisible());
@@ -175,7 +164,7 @@ void TestStartAction::HiddenLogIsNeverListedNorJudged() {
   program.Folder().Write("logs/a.LOG", Log(kGoodRecord));
   program.Folder().Write("logs/.x.log", Log(kBadBandRecord));
   program.ChooseFolder("logs");
-  QCOMPARE(ListedFiles(program), (QStringList{"a.LOG", "B.cbr", "c.log"}));
+  QCOMPARE(program.ListedFiles(), (QStringList{"a.LOG", "B.cbr", "c.log"}));
 
   program.Click(program.Form1(), "Button1");
   QCOMPARE(answerer.Texts(), QStringList{kDone});
