@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <climits>
 #include <exception>
+#include <vector>
 
 #include "checking/log_folder_check.h"
 #include "settings/settings_store.h"
@@ -31,7 +32,8 @@ constexpr QSize kClientSize(432, 263);
 constexpr QPoint kScreenPosition(463, 377);
 constexpr int kFontPixels = 8;
 constexpr int kProgressBarHeight = 16;
-// The colour of an active window's border, in which the window is painted.
+// The window is painted in the system colour of an active window's border; Qt has no such
+// colour, so this is its value in the classic Windows scheme.
 constexpr QColor kActiveBorderColour(212, 208, 200);
 constexpr QColor kNavy(0, 0, 128);
 
