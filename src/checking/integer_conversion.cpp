@@ -19,15 +19,37 @@ int HexDigitValue(char c) {
   return -1;
 }
 
-// Digits of the given base up to the end of the text, at least one; nullopt when a byte is not
-// such a digit or the value passes limit.
-std::optional<std::uint64_t> ReadDigits(std::string_view digits, int base, std::uint64_t limit) {
-  if (digits.empty()) {
-    return std::nullopt;
+}  // namespace
+
+// One pass over the text: reports and groups are converted for every record of every log.
+std::optional<std::int32_t> ConvertToInteger(std::string_view text) {
+  const char* p = text.data();
+  // A NUL ends the text: what follows it is never looked at.
+  const char* const end = p + text.size();
+  auto at = [&](const char* q) { return q < end && *q != '\0'; };
+
+  while (at(p) && *p == ' ') {
+    ++p;
   }
+  bool hex = false;
+  if (at(p) && (*p == '$' || *p == 'x' || *p == 'X')) {
+    hex = true;
+    ++p;
+  } else if (at(p) && *p == '0' && at(p + 1) && (p[1] == 'x' || p[1] == 'X')) {
+    hex = true;
+    p += 2;
+  }
+  bool negative = false;
+  if (!hex && at(p) && (*p == '-' || *p == '+')) {
+    negative = *p == '-';
+    ++p;
+  }
+  const int base = hex ? 16 : 10;
+  const std::uint64_t limit = hex ? 0xFFFFFFFFu : (negative ? 2147483648u : 2147483647u);
   std::uint64_t value = 0;
-  for (char c : digits) {
-    const int digit = HexDigitValue(c);
+  const char* const firstDigit = p;
+  for (; at(p); ++p) {
+    const int digit = HexDigitValue(*p);
     if (digit < 0 || digit >= base) {
       return std::nullopt;
     }
@@ -36,39 +58,13 @@ std::optional<std::uint64_t> ReadDigits(std::string_view digits, int base, std::
       return std::nullopt;
     }
   }
-  return value;
-}
-
-}  // namespace
-
-std::optional<std::int32_t> ConvertToInteger(std::string_view text) {
-  text = text.substr(0, text.find('\0'));
-  const std::size_t first = text.find_first_not_of(' ');
-  text = first == std::string_view::npos ? std::string_view{} : text.substr(first);
-
-  std::size_t hexPrefix = 0;
-  if (!text.empty() && (text[0] == '$' || text[0] == 'x' || text[0] == 'X')) {
-    hexPrefix = 1;
-  } else if (text.size() >= 2 && text[0] == '0' && (text[1] == 'x' || text[1] == 'X')) {
-    hexPrefix = 2;
-  }
-  if (hexPrefix != 0) {
-    const auto value = ReadDigits(text.substr(hexPrefix), 16, 0xFFFFFFFFu);
-    if (!value) {
-      return std::nullopt;
-    }
-    return static_cast<std::int32_t>(static_cast<std::uint32_t>(*value));
-  }
-
-  const bool negative = !text.empty() && text[0] == '-';
-  if (!text.empty() && (text[0] == '-' || text[0] == '+')) {
-    text.remove_prefix(1);
-  }
-  const auto value = ReadDigits(text, 10, negative ? 2147483648u : 2147483647u);
-  if (!value) {
+  if (p == firstDigit) {
     return std::nullopt;
   }
-  const auto magnitude = static_cast<std::int64_t>(*value);
+  if (hex) {
+    return static_cast<std::int32_t>(static_cast<std::uint32_t>(value));
+  }
+  const auto magnitude = static_cast<std::int64_t>(value);
   return static_cast<std::int32_t>(negative ? -magnitude : magnitude);
 }
 

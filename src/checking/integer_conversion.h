@@ -12,7 +12,18 @@ namespace logwer {
 // in 32 bits. Nothing may follow the last digit, except that a NUL byte ends the text.
 std::optional<std::int32_t> ConvertToInteger(std::string_view text);
 
+// Reports and groups are nearly always a few plain digits; those convert without the full
+// conversion, which the rules would otherwise run several times for every record.
 inline bool ConvertsToInteger(std::string_view text) {
+  if (!text.empty() && text.size() <= 9) {
+    bool digitsOnly = true;
+    for (char c : text) {
+      digitsOnly = digitsOnly && c >= '0' && c <= '9';
+    }
+    if (digitsOnly) {
+      return true;
+    }
+  }
   return ConvertToInteger(text).has_value();
 }
 

@@ -24,7 +24,7 @@ bool IsLogEntry(std::string_view name) {
 }
 
 // Reads the log up to its first bad record and reports that record.
-void CheckLog(TLogLineReader& reader, const TCheckCriteria& criteria, TReportWriter& report,
+void CheckLog(TLogLineReader& reader, const TRecordChecker& checker, TReportWriter& report,
               TRunProgress& progress, std::size_t index) {
   // A line is read before the end is tested, so even an empty log yields one (empty) line.
   do {
@@ -32,7 +32,7 @@ void CheckLog(TLogLineReader& reader, const TCheckCriteria& criteria, TReportWri
     if (!IsQsoRecord(line)) {
       continue;
     }
-    if (const TRecordFailure failure = CheckQsoLine(criteria, line)) {
+    if (const TRecordFailure failure = checker.Check(line)) {
       report.WriteLine(*failure);
       report.WriteLine(line);
       report.WriteLine("");
@@ -47,6 +47,7 @@ void CheckLog(TLogLineReader& reader, const TCheckCriteria& criteria, TReportWri
 void CheckLogFolder(const std::string& folder, const std::vector<std::string>& fileNames,
                     const TCheckCriteria& criteria, TRunProgress& progress) {
   TReportWriter report(CreateReportFile(JoinPath(folder, kReportFileName)));
+  const TRecordChecker checker(criteria);
   TLogLineReader reader;
   for (std::size_t i = 0; i < fileNames.size(); ++i) {
     if (!IsLogEntry(fileNames[i])) {
@@ -55,7 +56,7 @@ void CheckLogFolder(const std::string& folder, const std::vector<std::string>& f
     progress.Position(i);
     TRawFile log = OpenLogForReading(JoinPath(folder, fileNames[i]));
     reader.Start(log);
-    CheckLog(reader, criteria, report, progress, i);
+    CheckLog(reader, checker, report, progress, i);
     log.Close();
   }
   report.Close();

@@ -27,22 +27,13 @@ bool PassesBandRule(const TBandSet& bands, std::string_view f) {
   }
 }
 
-bool PassesDateRule(const TDate& contestDate, std::string_view date) {
-  // The expected text keeps the program's historic quirk: a year below 100 is put after "20".
-  std::string expected;
-  if (contestDate.Year < 100) {
-    expected += "20";
-  }
+std::string ExpectedDateText(const TDate& contestDate) {
+  // The program's historic quirk stays: a year below 100 is put after "20".
+  std::string expected = contestDate.Year < 100 ? "20" : "";
   expected += std::to_string(contestDate.Year) + "-";
-  if (contestDate.Month <= 9) {
-    expected += "0";
-  }
-  expected += std::to_string(contestDate.Month) + "-";
-  if (contestDate.Day < 10) {
-    expected += "0";
-  }
-  expected += std::to_string(contestDate.Day);
-  return date == expected;
+  expected += (contestDate.Month <= 9 ? "0" : "") + std::to_string(contestDate.Month) + "-";
+  expected += (contestDate.Day < 10 ? "0" : "") + std::to_string(contestDate.Day);
+  return expected;
 }
 
 bool PassesTimeRule(std::string_view startTime, std::string_view endTime, std::string_view time) {
@@ -80,14 +71,18 @@ bool PassesGroupRule(TGroupKind kind, std::string_view group) {
   return false;
 }
 
-TRecordFailure CheckQsoLine(const TCheckCriteria& criteria, std::string_view line) {
+TRecordChecker::TRecordChecker(const TCheckCriteria& criteria)
+    : criteria_(criteria), expectedDate_(ExpectedDateText(criteria.ContestDate)) {}
+
+TRecordFailure TRecordChecker::Check(std::string_view line) const {
+  const TCheckCriteria& criteria = criteria_;
   TQsoFields fields(line);
   if (criteria.CheckBand && !PassesBandRule(criteria.Bands, fields.PeekField())) {
     return messages::kBadBand;
   }
   fields.SkipField();  // frequency
   fields.SkipField();  // mode
-  if (criteria.CheckDate && !PassesDateRule(criteria.ContestDate, fields.PeekField())) {
+  if (criteria.CheckDate && fields.PeekField() != expectedDate_) {
     return messages::kBadDate;
   }
   fields.SkipField();  // date
@@ -117,6 +112,10 @@ TRecordFailure CheckQsoLine(const TCheckCriteria& criteria, std::string_view lin
     }
   }
   return std::nullopt;
+}
+
+TRecordFailure CheckQsoLine(const TCheckCriteria& criteria, std::string_view line) {
+  return TRecordChecker(criteria).Check(line);
 }
 
 }  // namespace logwer

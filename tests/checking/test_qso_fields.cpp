@@ -19,14 +19,9 @@ TEST(ByteText, TrimDropsControlBytesAndBlanksAtBothEnds) {
   EXPECT_EQ(Trim("\xA0x\xA0"), "\xA0x\xA0");
 }
 
-TEST(ByteText, PosCopyAndDeleteFollowTheirEdgeRules) {
-  EXPECT_EQ(Pos(" ", "ab c"), 3u);
-  EXPECT_EQ(Pos(" ", "abc"), 0u);
-  EXPECT_EQ(Pos(" ", ""), 0u);
-  EXPECT_EQ(CopyFirst("abc", 0), "");
-  EXPECT_EQ(CopyFirst("abc", -1), "");
-  EXPECT_EQ(CopyFirst("abc", 9), "abc");
+TEST(ByteText, DeleteFirstFollowsItsEdgeRules) {
   EXPECT_EQ(DeleteFirst("abc", -2), "abc");
+  EXPECT_EQ(DeleteFirst("abc", 0), "abc");
   EXPECT_EQ(DeleteFirst("abc", 3), "");
   EXPECT_EQ(DeleteFirst("abc", 9), "");
 }

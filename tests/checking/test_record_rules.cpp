@@ -180,16 +180,29 @@ TEST(BandRule, LengthAndLeadingBytesPickTheBand) {
 }
 
 TEST(DateRule, ExpectsZeroPaddedMonthAndDay) {
-  EXPECT_TRUE(PassesDateRule({2009, 1, 4}, "2009-01-04"));
-  EXPECT_FALSE(PassesDateRule({2009, 1, 4}, "2009-1-4"));
-  EXPECT_FALSE(PassesDateRule({2009, 1, 4}, "2009-01-04 "));
-  EXPECT_TRUE(PassesDateRule({2009, 12, 31}, "2009-12-31"));
-  EXPECT_TRUE(PassesDateRule({2009, 10, 10}, "2009-10-10"));
+  EXPECT_EQ(ExpectedDateText({2009, 1, 4}), "2009-01-04");
+  EXPECT_EQ(ExpectedDateText({2009, 12, 31}), "2009-12-31");
+  EXPECT_EQ(ExpectedDateText({2009, 10, 10}), "2009-10-10");
+  EXPECT_EQ(ExpectedDateText({1601, 1, 1}), "1601-01-01");
   // Years below 100 are put after "20"; years from 100 up are printed as they are.
-  EXPECT_TRUE(PassesDateRule({7, 3, 9}, "207-03-09"));
-  EXPECT_TRUE(PassesDateRule({99, 3, 9}, "2099-03-09"));
-  EXPECT_TRUE(PassesDateRule({100, 3, 9}, "100-03-09"));
-  EXPECT_TRUE(PassesDateRule({1601, 1, 1}, "1601-01-01"));
+  EXPECT_EQ(ExpectedDateText({7, 3, 9}), "207-03-09");
+  EXPECT_EQ(ExpectedDateText({99, 3, 9}), "2099-03-09");
+  EXPECT_EQ(ExpectedDateText({100, 3, 9}), "100-03-09");
+}
+
+TEST(DateRule, TheDateFieldMustEqualTheExpectedTextByteForByte) {
+  TCheckCriteria criteria;
+  criteria.ContestDate = {2009, 1, 4};
+  for (const auto& [date, passes] :
+       std::vector<std::pair<std::string, bool>>{{"2009-01-04", true},
+                                                 {"2009-1-4", false},
+                                                 {"2009-01-4", false},
+                                                 {"09-01-04", false},
+                                                 {"2009-01-04x", false},
+                                                 {"", false}}) {
+    const std::string line = Record("3512", date, "1502", "599", "A1", "599", "B2");
+    EXPECT_EQ(CheckQsoLine(criteria, line) == std::nullopt, passes) << date;
+  }
 }
 
 TEST(TimeRule, ComparesTextsByteByByte) {
