@@ -1,0 +1,41 @@
+#pragma once
+
+#include <windows.h>
+
+#include <cstdint>
+
+#include "checking/io_error.h"
+#include "checking/last_io_error.h"
+#include "checking/raw_file.h"
+
+// What the run demands of a file it has just opened, before it reads or writes a byte.
+namespace logwer {
+
+// The code for a name that is no file, such as a device.
+inline constexpr int kAccessDenied = ERROR_ACCESS_DENIED;
+
+// Refuses anything but a file on a disk: a device (NUL, CON, COM1 and their like, which the
+// system finds under any folder and extension) or a pipe is never read or written.
+inline void RequireDiskFile(HANDLE file) {
+  const DWORD type = ::GetFileType(file);
+  if (type == FILE_TYPE_DISK) {
+    return;
+  }
+  if (type == FILE_TYPE_UNKNOWN && ::GetLastError() != NO_ERROR) {
+    ThrowLastIoError();
+  }
+  throw EInOutError(kAccessDenied);
+}
+
+// Takes what CreateFileA returned: raises its error when nothing was opened, and refuses what is
+// no file on a disk (closing it again).
+inline TRawFile TakeDiskFile(HANDLE handle) {
+  if (handle == INVALID_HANDLE_VALUE) {
+    ThrowLastIoError();
+  }
+  TRawFile file(reinterpret_cast<std::intptr_t>(handle));
+  RequireDiskFile(handle);
+  return file;
+}
+
+}  // namespace logwer

@@ -1,0 +1,111 @@
+#include "checking/log_listing.h"
+
+#include <windows.h>
+
+#include <algorithm>
+#include <utility>
+
+#include "checking/file_path.h"
+#include "checking/io_error.h"
+#include "checking/last_io_error.h"
+
+namespace logwer {
+
+namespace {
+
+// The masks of the folder window's file list, matched by the system under its own wildcard
+// rules: without regard to case, and against the short (8.3) names as well as the long ones.
+constexpr const char* kLogMasks[] = {"*.cbr", "*.log"};
+
+// Directories, hidden and system files are never listed; read-only ones are.
+constexpr DWORD kLeftOut = FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM;
+
+class TSearch {
+ public:
+  explicit TSearch(HANDLE handle) : handle_(handle) {}
+  TSearch(const TSearch&) = delete;
+  TSearch& operator=(const TSearch&) = delete;
+  ~TSearch() { ::FindClose(handle_); }
+  HANDLE Get() const { return handle_; }
+
+ private:
+  HANDLE handle_;
+};
+
+// A folder that cannot be entered fails as entering it does: 2 or 3 when it is missing, 267
+// (ERROR_DIRECTORY) when the name is a file's.
+void RequireFolder(const std::string& folder) {
+  const DWORD attributes = ::GetFileAttributesA(folder.c_str());
+  if (attributes == INVALID_FILE_ATTRIBUTES) {
+    ThrowLastIoError();
+  }
+  if ((attributes & FILE_ATTRIBUTE_DIRECTORY) == 0) {
+    throw EInOutError(ERROR_DIRECTORY);
+  }
+}
+
+void AppendMatches(const std::string& folder, const char* mask, std::vector<std::string>& names) {
+  WIN32_FIND_DATAA found{};
+  const HANDLE handle = ::FindFirstFileA(JoinPath(folder, mask).c_str(), &found);
+  if (handle == INVALID_HANDLE_VALUE) {
+    if (::GetLastError() == ERROR_FILE_NOT_FOUND) {
+      return;  // nothing matches
+    }
+    ThrowLastIoError();
+  }
+  const TSearch search(handle);
+  do {
+    if ((found.dwFileAttributes & kLeftOut) == 0) {
+      names.emplace_back(found.cFileName);
+    }
+  } while (::FindNextFileA(search.Get(), &found));
+  if (::GetLastError() != ERROR_NO_MORE_FILES) {
+    ThrowLastIoError();
+  }
+}
+
+// The system's sort key of the name in the user's locale with letter case ignored: comparing two
+// keys byte by byte is comparing the names with CompareStringA (NORM_IGNORECASE), the order of
+// the system's sorted lists, at a fraction of the cost in a big folder.
+std::string SortKey(const std::string& name) {
+  const int length = static_cast<int>(name.size());
+  const int size = ::LCMapStringA(LOCALE_USER_DEFAULT, LCMAP_SORTKEY | NORM_IGNORECASE, name.data(),
+                                  length, nullptr, 0);
+  if (size <= 0) {
+    ThrowLastIoError();
+  }
+  std::string key(static_cast<std::size_t>(size), '\0');
+  if (::LCMapStringA(LOCALE_USER_DEFAULT, LCMAP_SORTKEY | NORM_IGNORECASE, name.data(), length,
+                     key.data(), size) <= 0) {
+    ThrowLastIoError();
+  }
+  return key;
+}
+
+}  // namespace
+
+std::vector<std::string> ListLogFiles(const std::string& folder) {
+  RequireFolder(folder);
+  std::vector<std::string> matches;
+  for (const char* mask : kLogMasks) {
+    AppendMatches(folder, mask, matches);
+  }
+  std::vector<std::pair<std::string, std::string>> keyed;  // sort key, name
+  keyed.reserve(matches.size());
+  for (std::string& name : matches) {
+    std::string key = SortKey(name);
+    keyed.emplace_back(std::move(key), std::move(name));
+  }
+  // Names the system ranks equal keep their byte order, so the list never depends on the order
+  // in which the folder gives its entries; a name both masks match is listed once.
+  std::sort(keyed.begin(), keyed.end());
+  keyed.erase(std::unique(keyed.begin(), keyed.end()), keyed.end());
+  std::vector<std::string> names;
+  names.reserve(keyed.size());
+  for (auto& [key, name] : keyed) {
+    names.push_back(std::move(name));
+  }
+  return names;
+}
+
+}  // namespace logwer
