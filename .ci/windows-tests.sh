@@ -1,7 +1,8 @@
 #!/bin/bash
-# Cross-compiles the window-free code and logwer-check.exe for 64-bit Windows and runs the test
-# suite under wine. Needs only Debian packages (cmake ninja-build g++-mingw-w64-x86-64-posix
-# wine wine64 googletest); no display. Exits non-zero when anything fails.
+# Cross-compiles the window-free code and logwer-check.exe for 64-bit Windows, runs the test suite
+# under wine, then checks that logwer-check.exe writes the same reports as the Linux logwer-check.
+# Needs only Debian packages (cmake ninja-build g++ g++-mingw-w64-x86-64-posix wine wine64
+# googletest); no display. Exits non-zero when anything fails.
 set -euo pipefail
 
 source_dir=$(cd "$(dirname "$0")/.." && pwd)
@@ -10,6 +11,12 @@ cd "$source_dir"
 
 cmake --preset windows
 cmake --build --preset windows
+
+# The Linux logwer-check to compare with, built beside the Windows one.
+native_dir=$build_dir/native
+cmake -S "$source_dir" -B "$native_dir" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+  -DLOGWER_BUILD_UI=OFF -DLOGWER_BUILD_TESTS=OFF
+cmake --build "$native_dir" --target logwer-check -j 8
 
 # A private wine prefix under the build directory, so that nothing of the user's own ~/.wine is
 # touched or trusted. No Mono or Gecko: wine would offer to download them.
@@ -31,4 +38,8 @@ wineserver -w
 wineserver -p
 wineboot >>"$boot_log" 2>&1
 
-ctest --preset windows
+status=0
+ctest --preset windows || status=1
+"$source_dir/tests/windows/report_parity.sh" "$native_dir/src/cli/logwer-check" \
+  "$build_dir/src/cli/logwer-check.exe" "$build_dir/report-parity" || status=1
+exit $status
