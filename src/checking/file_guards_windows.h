@@ -15,8 +15,11 @@ namespace logwer {
 inline constexpr int kAccessDenied = ERROR_ACCESS_DENIED;
 
 // Refuses anything but a file on a disk: a device (NUL, CON, COM1 and their like, which the
-// system finds under any folder and extension) or a pipe is never read or written.
+// system finds under any folder) or a pipe is never read or written.
 inline void RequireDiskFile(HANDLE file) {
+  // A type the system cannot tell comes with NO_ERROR, a failure with its code; what the last
+  // call left behind (CreateFileA's ERROR_ALREADY_EXISTS, say) must not pass for either.
+  ::SetLastError(NO_ERROR);
   const DWORD type = ::GetFileType(file);
   if (type == FILE_TYPE_DISK) {
     return;
