@@ -1,0 +1,92 @@
+#pragma once
+
+#include <algorithm>
+#include <condition_variable>
+#include <cstddef>
+#include <mutex>
+#include <optional>
+#include <utility>
+#include <vector>
+
+namespace logwer {
+
+// Hands the items 0 .. count-1 out to worker threads in order and gives their results back to one
+// owner in the same order, however the workers finish. Workers run at most `window` items ahead
+// of the next result the owner takes, so only that many results are ever held at once.
+template <typename TResult>
+class TOrderedWorkQueue {
+ public:
+  // A window of 0 is taken as 1.
+  TOrderedWorkQueue(std::size_t count, std::size_t window)
+      : count_(count), slots_(std::max<std::size_t>(1, std::min(count, window))) {}
+
+  // Worker side: the next item to work on, waiting while the window is full; nothing once every
+  // item is handed out or the queue is stopped.
+  std::optional<std::size_t> Claim() {
+    std::unique_lock lock(mutex_);
+    ++waitingWorkers_;
+    room_.wait(lock,
+               [this] { return stopped_ || next_ == count_ || next_ - taken_ < slots_.size(); });
+    --waitingWorkers_;
+    if (stopped_ || next_ == count_) {
+      return std::nullopt;
+    }
+    return next_++;
+  }
+
+  // Worker side: the result of an item this worker claimed.
+  void Complete(std::size_t item, TResult result) {
+    bool ownerWaitsForIt = false;
+    {
+      const std::lock_guard lock(mutex_);
+      slots_[item % slots_.size()] = std::move(result);
+      ownerWaitsForIt = ownerWaiting_ && item == taken_;
+    }
+    if (ownerWaitsForIt) {
+      done_.notify_one();
+    }
+  }
+
+  // Owner side: the result of the next item in order, waiting until it is complete. Called at most
+  // count times, and only for items that were or will be claimed.
+  TResult Take() {
+    std::unique_lock lock(mutex_);
+    std::optional<TResult>& slot = slots_[taken_ % slots_.size()];
+    ownerWaiting_ = true;
+    done_.wait(lock, [&slot] { return slot.has_value(); });
+    ownerWaiting_ = false;
+    TResult result = std::move(*slot);
+    slot.reset();
+    ++taken_;
+    const bool workerWaitsForRoom = waitingWorkers_ != 0;
+    lock.unlock();
+    if (workerWaitsForRoom) {
+      room_.notify_one();  // one slot came free, so one more item may be claimed
+    }
+    return result;
+  }
+
+  // No item is handed out any more; workers waiting for room return with nothing. Items already
+  // claimed may still be completed and taken.
+  void Stop() {
+    {
+      const std::lock_guard lock(mutex_);
+      stopped_ = true;
+    }
+    room_.notify_all();
+  }
+
+ private:
+  const std::size_t count_;
+  std::mutex mutex_;
+  std::condition_variable room_;               // workers wait here for the window to move on
+  std::condition_variable done_;               // the owner waits here for the next result in order
+  std::vector<std::optional<TResult>> slots_;  // the result of item i lies in slot i % size
+  std::size_t next_ = 0;                       // the next item to hand out
+  std::size_t taken_ = 0;                      // the next item whose result the owner takes
+  std::size_t waitingWorkers_ = 0;
+  bool ownerWaiting_ = false;
+  bool stopped_ = false;
+};
+
+}  // namespace logwer
