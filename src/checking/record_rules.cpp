@@ -29,10 +29,19 @@ bool PassesBandRule(const TBandSet& bands, std::string_view f) {
 
 std::string ExpectedDateText(const TDate& contestDate) {
   // The program's historic quirk stays: a year below 100 is put after "20".
-  std::string expected = contestDate.Year < 100 ? "20" : "";
-  expected += std::to_string(contestDate.Year) + "-";
-  expected += (contestDate.Month <= 9 ? "0" : "") + std::to_string(contestDate.Month) + "-";
-  expected += (contestDate.Day < 10 ? "0" : "") + std::to_string(contestDate.Day);
+  std::string expected;
+  if (contestDate.Year < 100) {
+    expected.append("20");
+  }
+  expected.append(std::to_string(contestDate.Year)).append("-");
+  if (contestDate.Month <= 9) {
+    expected.append("0");
+  }
+  expected.append(std::to_string(contestDate.Month)).append("-");
+  if (contestDate.Day < 10) {
+    expected.append("0");
+  }
+  expected.append(std::to_string(contestDate.Day));
   return expected;
 }
 

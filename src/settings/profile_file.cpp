@@ -163,10 +163,13 @@ void TProfileFile::WriteString(std::string_view section, std::string_view key,
       !FitsOnOneLine(value) || key.find('=') != std::string_view::npos) {
     throw std::invalid_argument("a profile entry must fit on one line");
   }
-  const std::string entry = std::string(key) + "=" + std::string(value);
+  std::string entry(key);
+  entry.append("=").append(value);
   const auto sectionLine = FindSection(section);
   if (!sectionLine) {
-    InsertLine(lines_.size(), "[" + std::string(section) + "]");
+    std::string header("[");
+    header.append(section).append("]");
+    InsertLine(lines_.size(), header);
     InsertLine(lines_.size(), entry);
     return;
   }
@@ -201,7 +204,9 @@ std::optional<std::string> ValueReadingBackAs(std::string_view text) {
       !text.empty() && (IsProfileSpace(text.front()) || IsProfileSpace(text.back()) ||
                         (text.size() >= 2 && IsQuote(text.front()) && text.back() == text.front()));
   if (readingWouldChangeIt) {
-    return "\"" + std::string(text) + "\"";
+    std::string quoted("\"");
+    quoted.append(text).append("\"");
+    return quoted;
   }
   return std::string(text);
 }

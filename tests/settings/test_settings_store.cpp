@@ -328,8 +328,9 @@ TEST(SettingsStoreMessage, NamesTheFullPathOfARelativeOne) {
     SaveAll(relative, TCheckCriteria{}, "", kDayFirst);
     FAIL() << "saved to " << relative;
   } catch (const EIniFileError& error) {
-    EXPECT_EQ(error.what(),
-              "Unable to write to " + (std::filesystem::current_path() / relative).string());
+    // Built part by part, so that the expected path has the system's own separators.
+    const auto full = std::filesystem::current_path() / "no-such-folder-for-logwer" / "logwer.ini";
+    EXPECT_EQ(error.what(), "Unable to write to " + full.string());
   }
 }
 
