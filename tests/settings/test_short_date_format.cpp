@@ -13,34 +13,37 @@ namespace {
 
 constexpr int kCurrentYear = 2025;  // two-digit years then lie in 1975..2074
 
+// Plain texts rather than a TShortDateFormat member: GCC 12 at -O3 warns falsely about the
+// default-initialised strings of nested aggregates in a table.
 struct Formatting {
-  TShortDateFormat format;
+  const char* pattern;
+  char separator;
   TDate date;
-  std::string text;
+  const char* text;
 };
 
 void PrintTo(const Formatting& c, std::ostream* os) {
-  *os << c.format.Pattern << " gives " << c.text;
+  *os << c.pattern << " gives " << c.text;
 }
 
 class ShortDateFormatting : public testing::TestWithParam<Formatting> {};
 
 TEST_P(ShortDateFormatting, WritesThePattern) {
-  EXPECT_EQ(FormatShortDate(GetParam().date, GetParam().format), GetParam().text)
-      << GetParam().format.Pattern;
+  const TShortDateFormat format{GetParam().pattern, GetParam().separator};
+  EXPECT_EQ(FormatShortDate(GetParam().date, format), GetParam().text) << GetParam().pattern;
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Patterns, ShortDateFormatting,
-    testing::Values(Formatting{{"m/d/yy", '/'}, {2007, 10, 1}, "10/1/07"},
-                    Formatting{{"dd.mm.yyyy", '.'}, {2007, 10, 1}, "01.10.2007"},
-                    Formatting{{"yyyy-mm-dd", '-'}, {2009, 1, 4}, "2009-01-04"},
-                    Formatting{{"d/m/yyyy", '-'}, {2009, 1, 4}, "4-1-2009"},
-                    Formatting{{"DD.MM.YY", '.'}, {2000, 3, 9}, "09.03.00"},
-                    Formatting{{"d.m.y", '.'}, {1601, 1, 1}, "1.1.01"},
-                    Formatting{{"dd-mmm-yy", '-'}, {2007, 10, 1}, "01-Oct-07"},
-                    Formatting{{"dddd d mmmm yyyy", ' '}, {2007, 10, 1}, "Monday 1 October 2007"},
-                    Formatting{{"ddd yyyy", ' '}, {2000, 2, 29}, "Tue 2000"}));
+    testing::Values(Formatting{"m/d/yy", '/', {2007, 10, 1}, "10/1/07"},
+                    Formatting{"dd.mm.yyyy", '.', {2007, 10, 1}, "01.10.2007"},
+                    Formatting{"yyyy-mm-dd", '-', {2009, 1, 4}, "2009-01-04"},
+                    Formatting{"d/m/yyyy", '-', {2009, 1, 4}, "4-1-2009"},
+                    Formatting{"DD.MM.YY", '.', {2000, 3, 9}, "09.03.00"},
+                    Formatting{"d.m.y", '.', {1601, 1, 1}, "1.1.01"},
+                    Formatting{"dd-mmm-yy", '-', {2007, 10, 1}, "01-Oct-07"},
+                    Formatting{"dddd d mmmm yyyy", ' ', {2007, 10, 1}, "Monday 1 October 2007"},
+                    Formatting{"ddd yyyy", ' ', {2000, 2, 29}, "Tue 2000"}));
 
 struct Parsing {
   std::string text;
