@@ -29,6 +29,10 @@ int LastIoErrorCode() {
     case ENAMETOOLONG:
     case EILSEQ:
       return 123;
+    case EIO:
+      // Kept as it is, EIO (5 on Linux) would read "File access denied"; a failing disk is the
+      // system's "device not functioning".
+      return 31;
     default:
       return error;
   }

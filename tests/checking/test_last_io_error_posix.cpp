@@ -26,8 +26,9 @@ TEST(LastIoErrorTest, SystemErrorsBecomeTheWindowsCodes) {
       {EDQUOT, 112},
       {ENAMETOOLONG, 123},
       {EILSEQ, 123},
+      // A device error must not pass for a denied access, though EIO is 5 on Linux.
+      {EIO, 31},
       // Anything else keeps its own number.
-      {EIO, EIO},
       {ELOOP, ELOOP},
       {EBADF, EBADF},
   };
