@@ -11,6 +11,7 @@
 #include "checking/log_file_open.h"
 #include "checking/log_line_reader.h"
 #include "checking/ordered_work_queue.h"
+#include "checking/processor_count.h"
 #include "checking/qso_fields.h"
 #include "checking/raw_file.h"
 #include "checking/record_rules.h"
@@ -184,7 +185,7 @@ void TFolderRun::CheckOnThreads(std::size_t threadCount) {
 void CheckLogFolder(const std::string& folder, const std::vector<std::string>& fileNames,
                     const TCheckCriteria& criteria, TRunProgress& progress) {
   CheckLogFolder(folder, fileNames, criteria, progress,
-                 std::clamp(std::thread::hardware_concurrency(), 1u, kMaxThreads));
+                 std::clamp(UsableProcessorCount(), 1u, kMaxThreads));
 }
 
 void CheckLogFolder(const std::string& folder, const std::vector<std::string>& fileNames,

@@ -38,8 +38,8 @@ TEST_F(LogFolderCheckThreadsFaultsTest, ALogThatFailsToBeReadEndsTheRunAtItself)
   std::filesystem::remove(folder_.PathOf(MixedLogName(60)));
   std::filesystem::create_symlink("/proc/self/mem", folder_.PathOf(MixedLogName(60)));
   const TObservedRun single = ExpectSameRunOnAnyThreadCount(folder_.Path(), names);
-  // EIO keeps its number, 5, which the table reads as Windows' access denied.
-  EXPECT_EQ(single.ending, "EInOutError 5 File access denied");
+  // EIO is told apart from a denied access, though its number on Linux is 5.
+  EXPECT_EQ(single.ending, "EInOutError 31 I/O error 31");
   EXPECT_EQ(single.calls.back(), "Position " + EntryOf(names, 60));
 }
 
