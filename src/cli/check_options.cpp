@@ -7,7 +7,7 @@
 
 #include "checking/byte_text.h"
 #include "checking/calendar_date.h"
-#include "checking/cp1250.h"
+#include "cli/system_text.h"
 #include "settings/settings_store.h"
 
 namespace logwer {
@@ -235,12 +235,12 @@ TProblem ReadDate(std::string_view option, std::string_view value, TCheckOptions
 
 // The hours arrive as UTF-8 from the terminal; the rules compare Windows-1250 bytes.
 TProblem ReadStart(std::string_view, std::string_view value, TCheckOptions& options) {
-  options.Overrides.StartTime = cp1250::FromUtf8(value);
+  options.Overrides.StartTime = ArgumentToCp1250(value);
   return std::nullopt;
 }
 
 TProblem ReadEnd(std::string_view, std::string_view value, TCheckOptions& options) {
-  options.Overrides.EndTime = cp1250::FromUtf8(value);
+  options.Overrides.EndTime = ArgumentToCp1250(value);
   return std::nullopt;
 }
 

@@ -8,10 +8,10 @@
 #include <vector>
 
 #include "checking/error_box_text.h"
-#include "cli/broken_pipe.h"
 #include "cli/check_options.h"
 #include "cli/check_run.h"
 #include "cli/console_output.h"
+#include "cli/standard_streams.h"
 
 namespace {
 
@@ -54,7 +54,7 @@ int main(int argc, char* argv[]) {
     return logwer::kExitFailure;
   }
   try {
-    logwer::IgnoreBrokenPipes();
+    logwer::PrepareStandardStreams();
     return Run(std::get<logwer::TCheckOptions>(parsed));
   } catch (const std::exception& error) {
     // Shown as the program's error box shows it, message and full stop alike.

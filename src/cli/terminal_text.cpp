@@ -1,6 +1,7 @@
 #include "cli/terminal_text.h"
 
 #include "checking/cp1250.h"
+#include "cli/system_text.h"
 
 namespace logwer {
 
@@ -34,7 +35,7 @@ std::string TerminalTextFromCp1250(std::string_view cp1250Text) {
 
 std::string TerminalFileName(std::string_view name) {
   std::string shown;
-  for (const char c : name) {
+  for (const char c : FileNameToUtf8(name)) {
     if (IsControlByte(c)) {
       shown += kReplacementCharacter;
     } else {

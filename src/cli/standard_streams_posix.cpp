@@ -3,11 +3,11 @@
 #include <cerrno>
 #include <system_error>
 
-#include "cli/broken_pipe.h"
+#include "cli/standard_streams.h"
 
 namespace logwer {
 
-void IgnoreBrokenPipes() {
+void PrepareStandardStreams() {
   struct sigaction action {};
   action.sa_handler = SIG_IGN;
   if (sigemptyset(&action.sa_mask) != 0 || sigaction(SIGPIPE, &action, nullptr) != 0) {
