@@ -26,12 +26,16 @@ std::string Narrow(const std::wstring& wide, UINT codePage) {
     return {};
   }
   const int size = static_cast<int>(wide.size());
-  // Only code pages other than UTF-8 take a default character.
-  const char* replacement = codePage == CP_UTF8 ? nullptr : "?";
+  // UTF-8 takes neither flags nor a default character; any other code page gets '?' for what it
+  // lacks, never a look-alike (a best-fit z for the z with dot above would change the hour).
+  const bool utf8 = codePage == CP_UTF8;
+  const DWORD flags = utf8 ? 0 : WC_NO_BEST_FIT_CHARS;
+  const char* replacement = utf8 ? nullptr : "?";
   const int length =
-      WideCharToMultiByte(codePage, 0, wide.data(), size, nullptr, 0, replacement, nullptr);
+      WideCharToMultiByte(codePage, flags, wide.data(), size, nullptr, 0, replacement, nullptr);
   std::string narrow(static_cast<std::size_t>(length), '\0');
-  WideCharToMultiByte(codePage, 0, wide.data(), size, narrow.data(), length, replacement, nullptr);
+  WideCharToMultiByte(codePage, flags, wide.data(), size, narrow.data(), length, replacement,
+                      nullptr);
   return narrow;
 }
 

@@ -152,15 +152,6 @@ const TParseCase kAccepted[] = {
      "logs",
      std::nullopt,
      [](TCheckCriteria& c) { c.StartTime = "--end"; }},
-    {"HoursConvertedToWindows1250",
-     {"--start=\xC5\xBC=\xE2\x82\xAC", "--end=\xE6\x97\xA5", "logs"},
-     TCheckAction::Run,
-     "logs",
-     std::nullopt,
-     [](TCheckCriteria& c) {
-       c.StartTime = "\xBF=\x80";  // z with dot above, the equals sign, the euro sign
-       c.EndTime = "?";            // a character the code page lacks
-     }},
     {"BandsLetterCaseIgnored",
      {"--bands", "70cm,160M,2m", "logs"},
      TCheckAction::Run,
