@@ -15,11 +15,18 @@ class TRawFile final : public TByteSource {
   // The system's handle of a file that was just opened (a descriptor on POSIX); becomes owned.
   explicit TRawFile(std::intptr_t nativeHandle) noexcept : handle_(nativeHandle) {}
   TRawFile(TRawFile&& other) noexcept : handle_(other.handle_) { other.handle_ = kNoHandle; }
-  TRawFile& operator=(TRawFile&& other) noexcept;
+  TRawFile& operator=(TRawFile&& other) noexcept {
+    if (this != &other) {
+      CloseQuietly();
+      handle_ = other.handle_;
+      other.handle_ = kNoHandle;
+    }
+    return *this;
+  }
   TRawFile(const TRawFile&) = delete;
   TRawFile& operator=(const TRawFile&) = delete;
   // Closes a file that is still open, without a word: there is no one left to tell.
-  ~TRawFile() override;
+  ~TRawFile() override { CloseQuietly(); }
 
   std::intptr_t NativeHandle() const noexcept { return handle_; }
 

@@ -14,19 +14,6 @@ int Descriptor(std::intptr_t handle) {
 }
 }  // namespace
 
-TRawFile& TRawFile::operator=(TRawFile&& other) noexcept {
-  if (this != &other) {
-    CloseQuietly();
-    handle_ = other.handle_;
-    other.handle_ = kNoHandle;
-  }
-  return *this;
-}
-
-TRawFile::~TRawFile() {
-  CloseQuietly();
-}
-
 void TRawFile::CloseQuietly() noexcept {
   if (handle_ != kNoHandle) {
     ::close(Descriptor(handle_));

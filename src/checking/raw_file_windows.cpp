@@ -19,19 +19,6 @@ constexpr std::size_t kLargestTransfer = std::size_t{1} << 30;
 
 }  // namespace
 
-TRawFile& TRawFile::operator=(TRawFile&& other) noexcept {
-  if (this != &other) {
-    CloseQuietly();
-    handle_ = other.handle_;
-    other.handle_ = kNoHandle;
-  }
-  return *this;
-}
-
-TRawFile::~TRawFile() {
-  CloseQuietly();
-}
-
 void TRawFile::CloseQuietly() noexcept {
   if (handle_ != kNoHandle) {
     ::CloseHandle(Handle(handle_));
