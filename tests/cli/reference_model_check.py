@@ -2,8 +2,10 @@
 """logwer-check against a model of the rules written apart from it, on random folders.
 
 Each seed makes a folder of small random logs (records with odd spacing, tabs, control bytes,
-bytes from 0x80 up, every line end, Ctrl-Z, UTF-16) and random criteria, runs logwer-check on it
-and compares _logwer.txt byte for byte, and the exit status, with what the model says.
+bytes from 0x80 up, every line end, Ctrl-Z, UTF-16) and random criteria, given either as options
+or as a random logwer.ini (letter case, spacing, quotes, repeated and missing keys, booleans that
+do not convert, dates that do not read back), runs logwer-check on it and compares _logwer.txt
+byte for byte, and the exit status, with what the model says.
 Usage: reference_model_check.py LOGWER_CHECK [SEEDS]   (run in the C locale: names sort by bytes)
 """
 import os, random, subprocess, sys, shutil, tempfile
@@ -173,6 +175,68 @@ def rand_criteria(rng):
         start=rng.choice([b'1500',b'0000',b'',b'1500 ',b'1659']), end=rng.choice([b'1659',b'2359',b'1500',b'']),
         sk=rng.choice(['digits','letters','digits-letters','none']), rk=rng.choice(['digits','letters','digits-letters','none']))
 
+
+# --- logwer.ini: a random settings file and the criteria it holds -------------------------------
+
+BOOLS=[(b'1',True),(b'0',False),(b'2',True),(b'yes',None),(b'',None),(b' 1 ',True),(b'"0"',False),
+       (b'0x1',True),(b'$0',False),(b'-1',True),(b'1x',None)]
+HOURS=[(b'1500',b'1500'),(b'0000',b'0000'),(b'"1500 "',b'1500 '),(b' 1659 ',b'1659'),(b'',b''),
+       (b'2359',b'2359')]
+DATES=[(b'01/04/09',(2009,1,4)),(b'3/16/24',(2024,3,16)),(b'10/01/07',(2007,10,1)),
+       (b'1/4/2009',(2009,1,4)),(b'soon',None),(b'13/01/09',None),(b'02/30/09',None)]
+RULE_KEYS=[('Data','date'),('Czas','time'),('Pasmo','band'),('Raporty','reports'),
+           ('Kategoria','category'),('Grupa nadawana','sent-group'),('Grupa odebrana','received-group')]
+KIND_KEYS=[('Cyfry','digits'),('Litery','letters'),('Cyfry/Litery','digits-letters')]
+
+def any_case(rng, name):
+    # Only ASCII letters have a case for the profile functions.
+    return ''.join(ch if not ch.isascii() else ch.upper() if rng.random()<0.3 else
+                   ch.lower() if rng.random()<0.3 else ch for ch in name).encode('cp1250')
+
+def rand_settings(rng):
+    """The bytes of a settings file, and the criteria Logwer reads from it."""
+    import datetime
+    c=dict(rules={'date','time','band','reports','sent-group'}, bands={'80M'}, date=(2007,10,1),
+           start=b'1500', end=b'1659', sk='digits-letters', rk='digits-letters')
+    sections=[]
+    def section(name, pairs, apply):
+        lines=[]
+        for key, (value, meaning) in pairs:
+            if rng.random()<0.15:
+                continue
+            pad=rng.choice([b'',b' ',b'\t'])
+            lines.append(any_case(rng,key)+pad+b'='+pad+value)
+            if rng.random()<0.05:
+                lines.append(any_case(rng,key)+b'=0')
+            apply(key, meaning)
+        if rng.random()<0.1:
+            lines.insert(0, b'; a comment')
+        sections.append(b'['+any_case(rng,name)+b']\r\n'+b''.join(l+b'\r\n' for l in lines))
+    def set_rule(key, on):
+        rule=dict(RULE_KEYS)[key]
+        if on is not None:
+            (c['rules'].add if on else c['rules'].discard)(rule)
+    section('Kryteria', [(k, rng.choice(BOOLS)) for k,_ in RULE_KEYS], set_rule)
+    for name, field in (('Grupa nadawana','sk'),('Grupa odebrana','rk')):
+        def set_kind(key, on, field=field):
+            kind=dict(KIND_KEYS)[key]
+            if on: c[field]=kind
+            elif on is False and c[field]==kind: c[field]='none'
+        section(name, [(k, rng.choice(BOOLS)) for k,_ in KIND_KEYS], set_kind)
+    date=rng.choice(DATES); start=rng.choice(HOURS); end=rng.choice(HOURS)
+    def set_param(key, meaning):
+        if key=='Data':
+            today=datetime.date.today()
+            c['date']=meaning if meaning else (today.year,today.month,today.day)
+        elif key=='Pocz\u0105tek': c['start']=meaning
+        elif key=='Koniec': c['end']=meaning
+        elif meaning is not None:
+            (c['bands'].add if meaning else c['bands'].discard)(key)
+    section('Parametry', [('Data',date),('Pocz\u0105tek',start),('Koniec',end)]+
+            [(b, rng.choice(BOOLS)) for b in BANDS], set_param)
+    rng.shuffle(sections)
+    return b''.join(sections), c
+
 def run(prog, seed, top):
     rng=random.Random(seed)
     folder=os.path.join(top, f'seed{seed}')
@@ -181,9 +245,15 @@ def run(prog, seed, top):
     for i in range(rng.randint(0,6)):
         name=rng.choice(['a','B','c','RESULTS','x'])+str(i)+rng.choice(['.log','.cbr','.LOG','.Cbr','.txt'])
         open(os.path.join(folder,name),'wb').write(rand_log(rng))
-    c=rand_criteria(rng)
-    args=[prog,'--settings','/nonexistent','--rules',','.join(c['rules']) or 'none','--bands',','.join(c['bands']) or 'none',
-          '--date','%04d-%02d-%02d'%c['date'],'--start='+c['start'].decode(),'--end='+c['end'].decode(),'--sent-kind',c['sk'],'--received-kind',c['rk'],folder]
+    if rng.random()<0.5:
+        c=rand_criteria(rng)
+        args=[prog,'--settings','/nonexistent','--rules',','.join(c['rules']) or 'none','--bands',','.join(c['bands']) or 'none',
+              '--date','%04d-%02d-%02d'%c['date'],'--start='+c['start'].decode(),'--end='+c['end'].decode(),'--sent-kind',c['sk'],'--received-kind',c['rk'],folder]
+    else:
+        ini, c=rand_settings(rng)
+        settings=os.path.join(top, f'seed{seed}.ini')
+        open(settings,'wb').write(ini)
+        args=[prog,'--settings',settings,folder]
     p=subprocess.run(args,capture_output=True)
     listing=sorted([n.encode() for n in os.listdir(folder) if n!='_logwer.txt' and n.lower().endswith(('.log','.cbr'))], key=lambda b:(b.lower(),b))
     want=model_report(folder, listing, c)
