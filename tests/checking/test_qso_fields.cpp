@@ -10,20 +10,44 @@
 namespace logwer {
 namespace {
 
-TEST(ByteText, TrimDropsControlBytesAndBlanksAtBothEnds) {
-  EXPECT_EQ(Trim(" \t\x01"
-                 "abc d\x1F \r"),
-            "abc d");
-  EXPECT_EQ(Trim(std::string_view("\0 \x20", 3)), "");
-  // Bytes from 0x80 up (a no-break space among them) are text, not blanks.
-  EXPECT_EQ(Trim("\xA0x\xA0"), "\xA0x\xA0");
+TEST(ByteText, CompareBytesOrdersByUnsignedBytesWithPrefixesFirst) {
+  struct TCase {
+    std::string_view a;
+    std::string_view b;
+    int sign;
+  };
+  const std::vector<TCase> cases = {
+      {"1500", "1500", 0},  {"1459", "1500", -1}, {"1501", "1500", 1},
+      {"15", "1500", -1},   {"1500", "15", 1},    {"", "", 0},
+      {"", "0", -1},        {"\xB9", "9", 1},     {std::string_view("a\0", 2), "a", 1},
+      {"1500 ", "1500", 1}, {"900", "1659", 1},
+  };
+  for (const auto& c : cases) {
+    const int result = CompareBytes(c.a, c.b);
+    EXPECT_EQ((result > 0) - (result < 0), c.sign) << '"' << c.a << "\" vs \"" << c.b << '"';
+  }
 }
 
-TEST(ByteText, DeleteFirstFollowsItsEdgeRules) {
-  EXPECT_EQ(DeleteFirst("abc", -2), "abc");
-  EXPECT_EQ(DeleteFirst("abc", 0), "abc");
-  EXPECT_EQ(DeleteFirst("abc", 3), "");
-  EXPECT_EQ(DeleteFirst("abc", 9), "");
+TEST(ByteText, SameBytesSeesADifferenceAtEveryPlace) {
+  for (std::size_t size = 0; size <= 20; ++size) {
+    const std::string text(size, 'x');
+    EXPECT_TRUE(SameBytes(text, std::string(size, 'x'))) << size;
+    EXPECT_FALSE(SameBytes(text, text + "x")) << size;
+    for (std::size_t at = 0; at < size; ++at) {
+      std::string other = text;
+      other[at] = 'y';
+      EXPECT_FALSE(SameBytes(text, other)) << size << " at " << at;
+    }
+  }
+}
+
+TEST(ByteText, ByteKindsAreDigitsAndLettersOfEitherCase) {
+  for (int b = 0; b < 256; ++b) {
+    const char c = static_cast<char>(b);
+    const bool digit = c >= '0' && c <= '9';
+    const bool letter = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+    EXPECT_EQ(ByteKind(c), digit ? kDigitByte : letter ? kLetterByte : kOtherByte) << b;
+  }
 }
 
 TEST(QsoRecordTest, OnlyAnUpperCaseQsoAtTheVeryStartIsARecord) {
@@ -65,6 +89,24 @@ TEST(QsoFields, WalksTheWorkedExample) {
   // Without a blank the last field cannot be stepped over.
   fields.SkipField();
   EXPECT_EQ(fields.Remainder(), "015");
+}
+
+TEST(QsoFields, TheRemainderIsTheLineAfterItsFourthByteTrimmed) {
+  const std::vector<std::pair<std::string, std::string>> cases = {
+      {"QSO: \t\x01"
+       "abc d\x1F \r",
+       "abc d"},
+      {std::string("QSO:\0 \x20", 7), ""},
+      // Bytes from 0x80 up (a no-break space among them) are text, not blanks.
+      {"QSO:\xA0x\xA0", "\xA0x\xA0"},
+      {"QSO:", ""},
+      {"QSO", ""},
+      {"QS", ""},
+      {"", ""},
+  };
+  for (const auto& [line, remainder] : cases) {
+    EXPECT_EQ(TQsoFields(line).Remainder(), remainder) << '"' << line << '"';
+  }
 }
 
 TEST(QsoFields, TheFourthByteIsAlwaysDropped) {
