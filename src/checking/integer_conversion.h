@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string_view>
@@ -16,11 +17,11 @@ std::optional<std::int32_t> ConvertToInteger(std::string_view text);
 // conversion, which the rules would otherwise run several times for every record.
 inline bool ConvertsToInteger(std::string_view text) {
   if (!text.empty() && text.size() <= 9) {
-    bool digitsOnly = true;
-    for (char c : text) {
-      digitsOnly = digitsOnly && c >= '0' && c <= '9';
+    std::size_t i = 0;
+    while (i < text.size() && text[i] >= '0' && text[i] <= '9') {
+      ++i;
     }
-    if (digitsOnly) {
+    if (i == text.size()) {
       return true;
     }
   }

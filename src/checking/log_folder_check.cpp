@@ -56,7 +56,7 @@ class TFolderRun {
              const TCheckCriteria& criteria, TRunProgress& progress)
       : folder_(folder),
         fileNames_(fileNames),
-        criteria_(criteria),
+        checker_(criteria),
         progress_(progress),
         report_(CreateReportFile(JoinPath(folder, kReportFileName))) {
     for (std::size_t i = 0; i < fileNames.size(); ++i) {
@@ -96,7 +96,7 @@ class TFolderRun {
         if (!IsQsoRecord(line)) {
           continue;
         }
-        if (const TRecordFailure failure = CheckQsoLine(criteria_, line)) {
+        if (const TRecordFailure failure = checker_.Check(line)) {
           outcome.line = line;  // first, so that a failure never stands without its line
           outcome.failure = failure;
           break;
@@ -124,7 +124,7 @@ class TFolderRun {
 
   const std::string& folder_;
   const std::vector<std::string>& fileNames_;
-  const TCheckCriteria& criteria_;
+  const TRecordChecker checker_;  // shared by the workers: it only reads the criteria
   TRunProgress& progress_;
   TReportWriter report_;
   std::vector<std::size_t> logs_;  // the list indexes of the entries that are logs
