@@ -252,12 +252,12 @@ TProblem ReadSettings(std::string_view option, std::string_view value, TCheckOpt
   return std::nullopt;
 }
 
-struct TOptionSpec {
+struct TValueOption {
   std::string_view Name;
   TProblem (*Read)(std::string_view option, std::string_view value, TCheckOptions& options);
 };
 
-constexpr std::array<TOptionSpec, 8> kValueOptions = {{
+constexpr std::array<TValueOption, 8> kValueOptions = {{
     {"--settings", ReadSettings},
     {"--rules", ReadRules},
     {"--date", ReadDate},
@@ -268,10 +268,10 @@ constexpr std::array<TOptionSpec, 8> kValueOptions = {{
     {"--received-kind", ReadReceivedKind},
 }};
 
-const TOptionSpec* ValueOption(std::string_view name) {
-  for (const TOptionSpec& spec : kValueOptions) {
-    if (spec.Name == name) {
-      return &spec;
+const TValueOption* ValueOption(std::string_view name) {
+  for (const TValueOption& option : kValueOptions) {
+    if (option.Name == name) {
+      return &option;
     }
   }
   return nullptr;
@@ -330,8 +330,8 @@ std::variant<TCheckOptions, TUsageError> ParseCheckOptions(
       }
       return OnlyAction(*action);
     }
-    const TOptionSpec* spec = ValueOption(name);
-    if (spec == nullptr) {
+    const TValueOption* option = ValueOption(name);
+    if (option == nullptr) {
       return TUsageError{"unknown option " + Quoted(name)};
     }
     std::string_view value;
@@ -342,7 +342,7 @@ std::variant<TCheckOptions, TUsageError> ParseCheckOptions(
     } else {
       return TUsageError{"option " + Quoted(name) + " needs a value"};
     }
-    if (TProblem problem = spec->Read(name, value, options)) {
+    if (TProblem problem = option->Read(name, value, options)) {
       return TUsageError{*problem};
     }
   }
