@@ -2,6 +2,8 @@
 
 namespace logwer {
 
+namespace {
+
 bool IsLeapYear(int year) {
   return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
 }
@@ -13,6 +15,8 @@ int DaysInMonth(int year, int month) {
   }
   return month == 2 && IsLeapYear(year) ? 29 : kDays[month - 1];
 }
+
+}  // namespace
 
 bool IsValidDate(const TDate& date) {
   return date.Year >= 1 && date.Year <= 9999 && date.Month >= 1 && date.Month <= 12 &&

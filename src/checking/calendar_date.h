@@ -13,8 +13,6 @@ struct TDate {
   friend auto operator<=>(const TDate&, const TDate&) = default;
 };
 
-bool IsLeapYear(int year);
-int DaysInMonth(int year, int month);
 // True for a real day of the proleptic Gregorian calendar in the years 1 to 9999.
 bool IsValidDate(const TDate& date);
 

@@ -23,9 +23,7 @@ class TBandSet {
  public:
   bool Contains(TBand band) const { return bits_.test(static_cast<std::size_t>(band)); }
   void Include(TBand band) { bits_.set(static_cast<std::size_t>(band)); }
-  void Exclude(TBand band) { bits_.reset(static_cast<std::size_t>(band)); }
   void Set(TBand band, bool on) { bits_.set(static_cast<std::size_t>(band), on); }
-  bool Empty() const { return bits_.none(); }
   friend bool operator==(const TBandSet&, const TBandSet&) = default;
 
  private:

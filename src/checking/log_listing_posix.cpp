@@ -4,7 +4,6 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 
-#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <memory>
@@ -13,6 +12,7 @@
 
 #include "checking/byte_text.h"
 #include "checking/last_io_error.h"
+#include "checking/names_in_key_order.h"
 
 namespace logwer {
 
@@ -76,7 +76,7 @@ std::vector<std::string> ListLogFiles(const std::string& folder) {
   if (!dir) {
     ThrowLastIoError();
   }
-  std::vector<std::pair<std::string, std::string>> keyed;  // collation key, name
+  TKeyedNames keyed;  // collation key, name
   for (;;) {
     errno = 0;
     const dirent* entry = ::readdir(dir.get());
@@ -94,15 +94,7 @@ std::vector<std::string> ListLogFiles(const std::string& folder) {
     std::string key = CollationKey(bare);
     keyed.emplace_back(std::move(key), std::move(bare));
   }
-  // Names the locale ranks equal keep their byte order, so the list never depends on the folder's
-  // own order of entries.
-  std::sort(keyed.begin(), keyed.end());
-  std::vector<std::string> names;
-  names.reserve(keyed.size());
-  for (auto& [key, name] : keyed) {
-    names.push_back(std::move(name));
-  }
-  return names;
+  return NamesInKeyOrder(std::move(keyed));
 }
 
 }  // namespace logwer

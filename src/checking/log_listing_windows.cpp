@@ -2,12 +2,12 @@
 
 #include <windows.h>
 
-#include <algorithm>
 #include <utility>
 
 #include "checking/file_path.h"
 #include "checking/io_error.h"
 #include "checking/last_io_error.h"
+#include "checking/names_in_key_order.h"
 
 namespace logwer {
 
@@ -90,22 +90,13 @@ std::vector<std::string> ListLogFiles(const std::string& folder) {
   for (const char* mask : kLogMasks) {
     AppendMatches(folder, mask, matches);
   }
-  std::vector<std::pair<std::string, std::string>> keyed;  // sort key, name
+  TKeyedNames keyed;  // sort key, name
   keyed.reserve(matches.size());
   for (std::string& name : matches) {
     std::string key = SortKey(name);
     keyed.emplace_back(std::move(key), std::move(name));
   }
-  // Names the system ranks equal keep their byte order, so the list never depends on the order
-  // in which the folder gives its entries; a name both masks match is listed once.
-  std::sort(keyed.begin(), keyed.end());
-  keyed.erase(std::unique(keyed.begin(), keyed.end()), keyed.end());
-  std::vector<std::string> names;
-  names.reserve(keyed.size());
-  for (auto& [key, name] : keyed) {
-    names.push_back(std::move(name));
-  }
-  return names;
+  return NamesInKeyOrder(std::move(keyed));
 }
 
 }  // namespace logwer

@@ -28,8 +28,6 @@ class TRawFile final : public TByteSource {
   // Closes a file that is still open, without a word: there is no one left to tell.
   ~TRawFile() override { CloseQuietly(); }
 
-  std::intptr_t NativeHandle() const noexcept { return handle_; }
-
   std::size_t Read(char* buffer, std::size_t size) override;
   // Writes all of bytes.
   void Write(std::string_view bytes);

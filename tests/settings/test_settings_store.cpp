@@ -32,7 +32,7 @@ class SettingsStore : public ::testing::Test {
 
 TCheckCriteria InitialWithout80M() {
   TCheckCriteria criteria;
-  criteria.Bands.Exclude(TBand::bd80M);
+  criteria.Bands.Set(TBand::bd80M, false);
   return criteria;
 }
 
