@@ -1,0 +1,107 @@
+#include "scoring/cabrillo_band.h"
+
+#include <array>
+#include <cstddef>
+
+#include "scoring/ascii_text.h"
+
+namespace logwer {
+
+namespace {
+
+constexpr std::array<std::string_view, kBandCount> kBandNames = {
+    "160M", "80M", "40M", "30M", "20M", "17M",  "15M",  "12M",  "10M",
+    "6M",   "4M",  "2M",  "222", "432", "902",  "1.2G", "2.3G", "3.4G",
+    "5.7G", "10G", "24G", "47G", "75G", "122G", "134G", "241G", "LIGHT"};
+
+// What a frequency field may name a band by, from 50 MHz up.
+struct TDesignator {
+  std::string_view Text;
+  TBand Band;
+};
+constexpr TDesignator kDesignators[] = {
+    {"50", TBand::k6M},     {"70", TBand::k4M},      {"144", TBand::k2M},    {"222", TBand::k222},
+    {"432", TBand::k432},   {"902", TBand::k902},    {"1.2G", TBand::k1_2G}, {"2.3G", TBand::k2_3G},
+    {"3.4G", TBand::k3_4G}, {"5.7G", TBand::k5_7G},  {"10G", TBand::k10G},   {"24G", TBand::k24G},
+    {"47G", TBand::k47G},   {"75G", TBand::k75G},    {"122G", TBand::k122G}, {"134G", TBand::k134G},
+    {"241G", TBand::k241G}, {"LIGHT", TBand::kLight}};
+
+struct TKilohertzRange {
+  std::uint32_t Low;
+  std::uint32_t High;
+  TBand Band;
+};
+constexpr TKilohertzRange kRanges[] = {{1800, 2000, TBand::k160M},  {3500, 4000, TBand::k80M},
+                                       {7000, 7300, TBand::k40M},   {10100, 10150, TBand::k30M},
+                                       {14000, 14350, TBand::k20M}, {18068, 18168, TBand::k17M},
+                                       {21000, 21450, TBand::k15M}, {24890, 24990, TBand::k12M},
+                                       {28000, 29700, TBand::k10M}, {50000, 54000, TBand::k6M}};
+
+constexpr std::array<std::string_view, kModeCount> kModeNames = {"CW", "PH", "FM", "RY", "DG"};
+
+// The kHz of a field of decimal digits alone; nothing for any other field or one too long to be
+// a frequency.
+std::optional<std::uint32_t> Kilohertz(std::string_view field) {
+  if (field.empty() || field.size() > 7) {
+    return std::nullopt;
+  }
+  std::uint32_t value = 0;
+  for (const char c : field) {
+    if (!IsDecimalDigit(c)) {
+      return std::nullopt;
+    }
+    value = value * 10 + static_cast<std::uint32_t>(c - '0');
+  }
+  return value;
+}
+
+}  // namespace
+
+std::optional<TBand> BandOfFrequency(std::string_view field) {
+  for (const TDesignator& designator : kDesignators) {
+    if (SameIgnoringCase(field, designator.Text)) {
+      return designator.Band;
+    }
+  }
+  if (const std::optional<std::uint32_t> kHz = Kilohertz(field)) {
+    for (const TKilohertzRange& range : kRanges) {
+      if (*kHz >= range.Low && *kHz <= range.High) {
+        return range.Band;
+      }
+    }
+  }
+  return std::nullopt;
+}
+
+std::string_view BandName(TBand band) {
+  return kBandNames[static_cast<std::size_t>(band)];
+}
+
+std::optional<TBand> BandNamed(std::string_view name) {
+  for (std::size_t i = 0; i < kBandNames.size(); ++i) {
+    if (SameIgnoringCase(name, kBandNames[i])) {
+      return static_cast<TBand>(i);
+    }
+  }
+  return std::nullopt;
+}
+
+std::optional<TMode> ModeOfField(std::string_view field) {
+  for (std::size_t i = 0; i < kModeNames.size(); ++i) {
+    if (SameIgnoringCase(field, kModeNames[i])) {
+      return static_cast<TMode>(i);
+    }
+  }
+  for (const std::string_view phone : {"SSB", "USB", "LSB", "AM"}) {
+    if (SameIgnoringCase(field, phone)) {
+      return TMode::kPH;
+    }
+  }
+  return std::nullopt;
+}
+
+std::string_view ModeName(TMode mode) {
+  return kModeNames[static_cast<std::size_t>(mode)];
+}
+
+}  // namespace logwer
