@@ -15,8 +15,11 @@ bool IsDigit(char c) {
   return c >= '0' && c <= '9';
 }
 
+// Numbers of more than one digit (F6GPT/33, a French department; G0GDA/70, an anniversary) say
+// nothing a country file knows either.
 bool IsPlaceless(std::string_view part) {
-  return std::find(kPlacelessParts.begin(), kPlacelessParts.end(), part) != kPlacelessParts.end();
+  return std::find(kPlacelessParts.begin(), kPlacelessParts.end(), part) != kPlacelessParts.end() ||
+         (part.size() > 1 && std::all_of(part.begin(), part.end(), IsDigit));
 }
 
 bool IsMobileAtNoPlace(std::string_view part) {

@@ -15,9 +15,16 @@ namespace {
 // the file lists more than once.
 class TAliasFiler {
  public:
-  TAliasFiler(const TCountryFile& file, const std::string& fileName,
+  // Room is made for the aliases of the kind the file holds, so that the maps never grow.
+  TAliasFiler(const TCountryFile& file, const std::string& fileName, bool wholeCalls,
               TStringMap<TCountryPlacement>& map)
-      : file_(file), fileName_(fileName), map_(map) {}
+      : file_(file), fileName_(fileName), map_(map) {
+    const auto count =
+        std::count_if(file.Aliases.begin(), file.Aliases.end(),
+                      [&](const TCountryAlias& a) { return a.WholeCall == wholeCalls; });
+    map_.reserve(static_cast<std::size_t>(count));
+    firstLines_.reserve(static_cast<std::size_t>(count));
+  }
 
   void File(const TCountryAlias& alias) {
     const auto [at, added] = map_.try_emplace(alias.Text, alias.Placement);
@@ -72,32 +79,36 @@ TCountryTable TCountryTable::FromText(std::string_view text, const std::string& 
   for (const TCountryEntity& entity : file.Entities) {
     table.entities_.push_back({entity.Country, entity.Prefix});
   }
-  TAliasFiler wholeCalls(file, fileName, table.wholeCalls_);
-  TAliasFiler prefixes(file, fileName, table.prefixes_);
+  TStringMap<TCountryPlacement> prefixes;
+  TAliasFiler wholeCalls(file, fileName, true, table.wholeCalls_);
+  TAliasFiler prefixFiler(file, fileName, false, prefixes);
   for (const TCountryAlias& alias : file.Aliases) {
-    if (alias.WholeCall) {
-      wholeCalls.File(alias);
-    } else {
-      prefixes.File(alias);
-      table.longestPrefix_ = std::max(table.longestPrefix_, alias.Text.size());
-    }
+    (alias.WholeCall ? wholeCalls : prefixFiler).File(alias);
   }
+  table.wholeCallFilter_ = THashFilter(table.wholeCalls_.size());
+  for (const auto& wholeCall : table.wholeCalls_) {
+    table.wholeCallFilter_.Add(TStringViewHash{}(wholeCall.first));
+  }
+  table.prefixPlacements_.reserve(prefixes.size());
+  for (const auto& [prefix, placement] : prefixes) {
+    table.prefixes_.Add(prefix, static_cast<std::uint32_t>(table.prefixPlacements_.size()));
+    table.prefixPlacements_.push_back(placement);
+  }
+  table.prefixes_.ShrinkToFit();
   return table;
 }
 
 const TCountryPlacement* TCountryTable::FindWholeCall(std::string_view call) const {
+  if (!wholeCallFilter_.MayHold(TStringViewHash{}(call))) {
+    return nullptr;
+  }
   const auto found = wholeCalls_.find(call);
   return found == wholeCalls_.end() ? nullptr : &found->second;
 }
 
 const TCountryPlacement* TCountryTable::FindLongestPrefix(std::string_view text) const {
-  for (std::size_t length = std::min(text.size(), longestPrefix_); length > 0; --length) {
-    const auto found = prefixes_.find(text.substr(0, length));
-    if (found != prefixes_.end()) {
-      return &found->second;
-    }
-  }
-  return nullptr;
+  const std::uint32_t found = prefixes_.LongestPrefixOf(text);
+  return found == TPrefixTrie::kNone ? nullptr : &prefixPlacements_[found];
 }
 
 TCallLocation TCountryTable::LocationOf(const TCountryPlacement& placement) const {

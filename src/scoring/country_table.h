@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "scoring/country_file_reader.h"
+#include "scoring/hash_filter.h"
+#include "scoring/prefix_trie.h"
 #include "scoring/string_key_map.h"
 
 namespace logwer {
@@ -56,8 +58,10 @@ class TCountryTable {
 
   std::vector<TEntityName> entities_;
   TStringMap<TCountryPlacement> wholeCalls_;
-  TStringMap<TCountryPlacement> prefixes_;
-  std::size_t longestPrefix_ = 0;
+  // Most calls are not listed whole: this says so without a look into the map.
+  THashFilter wholeCallFilter_;
+  TPrefixTrie prefixes_;  // to indices into prefixPlacements_
+  std::vector<TCountryPlacement> prefixPlacements_;
 };
 
 }  // namespace logwer

@@ -22,6 +22,8 @@ TKnownCalls TKnownCalls::FromFile(const std::string& path) {
 
 TKnownCalls TKnownCalls::FromText(std::string_view text, const std::string& fileName) {
   TKnownCalls known;
+  // One call a line: room for as many as there are lines, so that the set never grows.
+  known.calls_.reserve(static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')) + 1);
   TTextLines lines(text);
   std::string_view line;
   while (lines.Next(line)) {

@@ -101,7 +101,8 @@ INSTANTIATE_TEST_SUITE_P(
                       TLocateCase{"SP9XYZ/QRP", kPoland}, TLocateCase{"SP9XYZ/QRPP", kPoland},
                       TLocateCase{"SP9XYZ/B", kPoland}, TLocateCase{"SP9XYZ/A", kPoland},
                       TLocateCase{"SP9XYZ/E", kPoland}, TLocateCase{"SP9XYZ/J", kPoland},
-                      TLocateCase{"DL1ABC/M", kGermany},
+                      TLocateCase{"DL1ABC/M", kGermany}, TLocateCase{"SP9XYZ/33", kPoland},
+                      TLocateCase{"SP9XYZ/100/P", kPoland},
                       // The call without its suffix keeps the zones it is listed with.
                       TLocateCase{"K2KW/P", kUsaWest}, TLocateCase{"K2KW/QRP", kUsaWest}));
 
@@ -113,6 +114,8 @@ INSTANTIATE_TEST_SUITE_P(
                       TLocateCase{"KH6/K1ABC", kHawaii}, TLocateCase{"K1ABC/KH6", kHawaii},
                       TLocateCase{"KH6ABC/W6", kUsaWest}, TLocateCase{"MM/DL1ABC", kScotland},
                       TLocateCase{"GM/DL1ABC/M", kScotland},
+                      // A place no listed prefix begins is not the call's own.
+                      TLocateCase{"KH/K1ABC", std::nullopt}, TLocateCase{"K1ABC/KH", std::nullopt},
                       // Two parts that both read as calls: the shorter places, else the first.
                       TLocateCase{"SP9XYZ/DL1A", kGermany}, TLocateCase{"SP9XYZ/DL1ABC", kPoland}));
 
