@@ -11,6 +11,7 @@
 
 #include "checking/log_file_open.h"
 #include "scoring/ascii_text.h"
+#include "scoring/call_place.h"
 #include "scoring/source_error.h"
 #include "scoring/utc_minute.h"
 
@@ -19,7 +20,6 @@ namespace logwer {
 namespace {
 
 constexpr std::size_t kMaxSlotsPerSide = 16;
-constexpr std::string_view kContinents[] = {"EU", "AS", "AF", "NA", "SA", "OC", "AN"};
 
 std::size_t LineOf(const toml::node& node) {
   return node.source().begin.line;
@@ -286,8 +286,7 @@ std::vector<std::string> Continents(const TDefinitionSource& source, const toml:
   std::vector<std::string> continents;
   for (const TTextItem& item : TextList(source, node, key)) {
     const std::string continent = UpperCased(item.Text);
-    if (std::find(std::begin(kContinents), std::end(kContinents), continent) ==
-        std::end(kContinents)) {
+    if (ContinentNamed(continent) == TContinent::kNone) {
       source.Fail(item.Line, "unknown continent " + Quoted(item.Text) +
                                  "; the continents are EU, AS, AF, NA, SA, OC and AN");
     }
@@ -775,6 +774,14 @@ void ReadCategories(const TDefinitionSource& source, const toml::node& node,
                                  "CATEGORY and CATEGORY-...");
       }
       for (const TTextItem& item : TextList(source, *values, tag)) {
+        // Compared with the bytes of the logs, which are ASCII or Windows-1250.
+        if (!std::all_of(item.Text.begin(), item.Text.end(), [](char c) {
+              return static_cast<unsigned char>(c) >= 32 && static_cast<unsigned char>(c) <= 126;
+            })) {
+          source.Fail(item.Line, "the value " + Quoted(item.Text) +
+                                     " may hold only ASCII "
+                                     "characters");
+        }
         category.Values.push_back(UpperCased(item.Text));
       }
       if (category.Values.empty()) {

@@ -83,9 +83,9 @@ struct THeaderTag {
 };
 
 struct TParsedLog {
-  std::string FileName;  // as the folder lists it
+  std::string FileName;                      // as the folder lists it
   TRejection Rejection = TRejection::kNone;  // not kNone: no log at all, and nothing else is set
-  std::string Call;      // CALLSIGN, or the own call of the first QSO line; upper-case
+  std::string Call;  // CALLSIGN, or the own call of the first QSO line; upper-case
   TNameId CallId = kNoName;
   std::vector<THeaderTag> Tags;
   TContactList Contacts;   // the QSO: lines, in file order

@@ -342,6 +342,8 @@ TEST(ContestDefinitionReaderTest, RefusesABadDefinitionNamingTheLineAndTheFault)
        "CATEGORY-..."},
       {smallest + "[categories.permitted]\nCATEGORY-MODE = []\n",
        "test.toml:8: \"CATEGORY-MODE\" must permit at least one value"},
+      {smallest + "[categories.permitted]\nCATEGORY-OPERATOR = [\"SOLO\", \"\u00D3\"]\n",
+       "test.toml:8: the value \"\xC3\x93\" may hold only ASCII characters"},
       {smallest + "[categories]\norder = 1\n",
        "test.toml:8: unknown key \"order\" in "
        "[categories]"},
