@@ -127,7 +127,9 @@ std::optional<TCallLocation> TCountryTable::Locate(std::string_view call) const 
       if (!form.NamesAPlace) {
         return std::nullopt;
       }
-      placement = FindWholeCall(form.WholeCall);
+      if (form.WholeCall != call) {
+        placement = FindWholeCall(form.WholeCall);
+      }
       if (placement == nullptr) {
         placement = FindLongestPrefix(form.PrefixSource);
       }

@@ -108,16 +108,21 @@ INSTANTIATE_TEST_SUITE_P(
 
 INSTANTIATE_TEST_SUITE_P(
     PlacePrefixes, LocateTest,
-    ::testing::Values(TLocateCase{"DL/SP9XYZ", kGermany}, TLocateCase{"SP9XYZ/DL", kGermany},
-                      TLocateCase{"DL1/SP9XYZ", kGermany}, TLocateCase{"DL/SP9XYZ/P", kGermany},
-                      TLocateCase{"DL/SP9XYZ/QRP/P", kGermany}, TLocateCase{"SP/DL1ABC", kPoland},
-                      TLocateCase{"KH6/K1ABC", kHawaii}, TLocateCase{"K1ABC/KH6", kHawaii},
-                      TLocateCase{"KH6ABC/W6", kUsaWest}, TLocateCase{"MM/DL1ABC", kScotland},
-                      TLocateCase{"GM/DL1ABC/M", kScotland},
-                      // A place no listed prefix begins is not the call's own.
-                      TLocateCase{"KH/K1ABC", std::nullopt}, TLocateCase{"K1ABC/KH", std::nullopt},
-                      // Two parts that both read as calls: the shorter places, else the first.
-                      TLocateCase{"SP9XYZ/DL1A", kGermany}, TLocateCase{"SP9XYZ/DL1ABC", kPoland}));
+    ::testing::Values(
+        TLocateCase{"DL/SP9XYZ", kGermany}, TLocateCase{"SP9XYZ/DL", kGermany},
+        TLocateCase{"DL1/SP9XYZ", kGermany}, TLocateCase{"DL/SP9XYZ/P", kGermany},
+        TLocateCase{"DL/SP9XYZ/QRP/P", kGermany}, TLocateCase{"SP/DL1ABC", kPoland},
+        TLocateCase{"KH6/K1ABC", kHawaii}, TLocateCase{"K1ABC/KH6", kHawaii},
+        TLocateCase{"KH6ABC/W6", kUsaWest}, TLocateCase{"MM/DL1ABC", kScotland},
+        TLocateCase{"GM/DL1ABC/M", kScotland},
+        // A place part that begins with no listed prefix places nothing, not even by the call.
+        TLocateCase{"XX/SP9XYZ", std::nullopt}, TLocateCase{"SP9XYZ/XX", std::nullopt},
+        // ... but one that begins with a listed prefix is placed by it, as any call is.
+        TLocateCase{"KH/K1ABC", kUsa},
+        // A call-area digit beside a place part adds nothing to it.
+        TLocateCase{"DL/SP9XYZ/1", kGermany}, TLocateCase{"K1ABC/6/P", kUsaWest},
+        // Two parts that both read as calls: the shorter places, else the first.
+        TLocateCase{"SP9XYZ/DL1A", kGermany}, TLocateCase{"SP9XYZ/DL1ABC", kPoland}));
 
 INSTANTIATE_TEST_SUITE_P(
     CallAreaDigits, LocateTest,
