@@ -11,4 +11,15 @@ const TCategoryTag* TContestDefinition::CategoryTag(std::string_view tag) const 
   return nullptr;
 }
 
+bool TContestDefinition::ChoicesDependOnPlace() const {
+  for (const TExchangeField& field : Fields) {
+    for (const TFieldChoice& choice : field.Choices) {
+      if (!choice.When.Empty() || (choice.Unless && !choice.Unless->Empty())) {
+        return true;
+      }
+    }
+  }
+  return false;
+}
+
 }  // namespace logwer

@@ -182,6 +182,8 @@ struct TContestDefinition {
   // The exchange slots of a contact: the sent fields, then the received ones.
   std::size_t SlotCount() const { return Layout.Sent.size() + Layout.Received.size(); }
   const TCategoryTag* CategoryTag(std::string_view tag) const;
+  // Whether a choice depends on where its sender is: only then does reading a log need cty.dat.
+  bool ChoicesDependOnPlace() const;
 };
 
 }  // namespace logwer

@@ -122,6 +122,17 @@ std::string Text(const TDefinitionSource& source, const toml::node& node, std::s
   return text->get();
 }
 
+// A text the reports show: one line, without control characters.
+std::string ShownText(const TDefinitionSource& source, const toml::node& node,
+                      std::string_view key) {
+  std::string text = Text(source, node, key);
+  if (std::any_of(text.begin(), text.end(),
+                  [](char c) { return static_cast<unsigned char>(c) < 32 || c == 127; })) {
+    source.Fail(node, Quoted(key) + " must be one line without control characters");
+  }
+  return text;
+}
+
 bool Boolean(const TDefinitionSource& source, const toml::node& node, std::string_view key) {
   const auto* value = node.as_boolean();
   if (value == nullptr) {
@@ -296,9 +307,19 @@ std::vector<std::string> Continents(const TDefinitionSource& source, const toml:
 }
 
 // A condition on the station that sends a value: { country = [...], continent = [...] }.
+// An "unless" that names nothing would hold for everyone and take out all it stands beside.
+const toml::table& ConditionTable(const TDefinitionSource& source, const toml::node& node,
+                                  std::string_view key) {
+  const toml::table& table = Table(source, node, key);
+  if (key == "unless" && table.empty()) {
+    source.Fail(node, "\"unless\" must name a condition");
+  }
+  return table;
+}
+
 TSenderCondition SenderCondition(const TDefinitionSource& source, const toml::node& node,
                                  std::string_view key) {
-  TKeys keys(source, Table(source, node, key), Quoted(key));
+  TKeys keys(source, ConditionTable(source, node, key), Quoted(key));
   TSenderCondition condition;
   if (const toml::node* countries = keys.Take("country")) {
     condition.Countries = Countries(source, *countries, "country");
@@ -313,7 +334,7 @@ TSenderCondition SenderCondition(const TDefinitionSource& source, const toml::no
 // A condition on a contact, for the points table and the multipliers.
 TContactCondition ContactCondition(const TDefinitionSource& source, const toml::node& node,
                                    std::string_view key) {
-  TKeys keys(source, Table(source, node, key), Quoted(key));
+  TKeys keys(source, ConditionTable(source, node, key), Quoted(key));
   TContactCondition condition;
   if (const toml::node* value = keys.Take("own-country")) {
     condition.OwnCountries = Countries(source, *value, "own-country");
@@ -808,9 +829,9 @@ TContestDefinition ReadDefinition(const TDefinitionSource& source, const toml::t
   TContestDefinition definition;
   definition.SourceFile = source.File();
   TKeys keys(source, root, "the definition");
-  definition.Name = Text(source, keys.Require("name"), "name");
+  definition.Name = ShownText(source, keys.Require("name"), "name");
   if (const toml::node* rules = keys.Take("rules")) {
-    definition.Rules = Text(source, *rules, "rules");
+    definition.Rules = ShownText(source, *rules, "rules");
   }
   if (const toml::node* bands = keys.Take("bands")) {
     definition.Bands = Bands(source, *bands, "bands");

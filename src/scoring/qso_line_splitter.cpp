@@ -19,7 +19,9 @@ bool IsTransmitterId(std::string_view token) {
 }  // namespace
 
 TQsoLineSplitter::TQsoLineSplitter(const TContestDefinition& definition, TNameTable& names)
-    : definition_(definition), choices_(definition.Fields.size()) {
+    : definition_(definition),
+      choices_(definition.Fields.size()),
+      needsPlaces_(definition.ChoicesDependOnPlace()) {
   auto condition = [&](const TSenderCondition& sender) {
     TCondition result;
     for (const std::string& country : sender.Countries) {
@@ -28,7 +30,6 @@ TQsoLineSplitter::TQsoLineSplitter(const TContestDefinition& definition, TNameTa
     for (const std::string& continent : sender.Continents) {
       result.Continents.push_back(ContinentNamed(continent));
     }
-    needsPlaces_ = needsPlaces_ || !sender.Empty();
     return result;
   };
   for (std::size_t f = 0; f < definition.Fields.size(); ++f) {

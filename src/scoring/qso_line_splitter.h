@@ -57,9 +57,6 @@ class TQsoLineSplitter {
   bool Split(std::string_view text, const TCallPlace* own, TPlaceSource& places, TQsoFields& fields,
              std::vector<TLogFinding>& findings);
 
-  // Whether any choice depends on where a station is: only then is cty.dat needed.
-  bool NeedsPlaces() const { return needsPlaces_; }
-
  private:
   static constexpr std::size_t kMaxTokens = 48;
 

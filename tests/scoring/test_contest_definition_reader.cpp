@@ -217,6 +217,8 @@ TEST(ContestDefinitionReaderTest, RefusesABadDefinitionNamingTheLineAndTheFault)
       {"name = 3\n[qso]\nsent = []\nreceived = []\n",
        "test.toml:1: \"name\" must be a text in quotes"},
       {"[qso]\nsent = []\nreceived = []\n", "test.toml:1: the definition needs \"name\""},
+      {"name = \"Test\\nContest\"\n" + smallest.substr(smallest.find('\n') + 1),
+       "test.toml:1: \"name\" must be one line without control characters"},
       {smallest + "[dupes]\nrepeat-after = \"30\"\n",
        "test.toml:8: \"repeat-after\" must be a whole number from 0 to 100000"},
       {smallest + "[cross-check]\ntolerance = -1\n",
@@ -293,6 +295,8 @@ TEST(ContestDefinitionReaderTest, RefusesABadDefinitionNamingTheLineAndTheFault)
        "defines"},
       {smallest + "[field.either]\nchoose = [\"other\"]\n[field.other]\nchoose = [\"rst\"]\n",
        "test.toml:8: field \"other\" chooses among fields itself; a choice names plain fields"},
+      {smallest + "[field.either]\nchoose = [{ field = \"rst\", unless = {} }]\n",
+       "test.toml:8: \"unless\" must name a condition"},
       {smallest + "[field.either]\nchoose = [{ field = \"rst\", when = { zone = 5 } }]\n",
        "test.toml:8: unknown key \"zone\" in \"when\""},
       // the layout

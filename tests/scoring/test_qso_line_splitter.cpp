@@ -126,9 +126,15 @@ TEST(QsoLineSplitterTest, AsksWhereStationsAreOnlyWhenAChoiceDependsOnIt) {
   for (const auto& [name, asks] :
        {std::pair{"sp-dx-contest.toml", true}, {"cwops-cwt.toml", false}}) {
     const TContestDefinition definition = Shipped(name);
+    EXPECT_EQ(definition.ChoicesDependOnPlace(), asks) << name;
     TNameTable names;
     TQsoLineSplitter splitter(definition, names);
-    EXPECT_EQ(splitter.NeedsPlaces(), asks) << name;
+    TPolandOnly places(names);
+    TQsoFields fields;
+    std::vector<TLogFinding> findings;
+    splitter.Split("14025 CW 2025-01-08 1301 K1ABC JOHN 123 W1XYZ BOB 4567", nullptr, places,
+                   fields, findings);
+    EXPECT_EQ(places.Asked() > 0, asks) << name;
   }
 }
 

@@ -1,0 +1,103 @@
+#include <dirent.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <memory>
+
+#include "checking/last_io_error.h"
+#include "scoring/folder_entries.h"
+
+namespace logwer {
+
+namespace {
+
+struct TDirCloser {
+  void operator()(DIR* dir) const { ::closedir(dir); }
+};
+
+}  // namespace
+
+TPathKind PathKind(const std::string& path) {
+  struct stat status {};
+  if (::lstat(path.c_str(), &status) != 0) {
+    if (errno == ENOENT) {
+      return TPathKind::kMissing;
+    }
+    ThrowLastIoError();
+  }
+  return S_ISDIR(status.st_mode) ? TPathKind::kFolder : TPathKind::kOther;
+}
+
+std::vector<std::string> FolderEntries(const std::string& folder) {
+  const std::unique_ptr<DIR, TDirCloser> dir(::opendir(folder.c_str()));
+  if (!dir) {
+    ThrowLastIoError();
+  }
+  std::vector<std::string> names;
+  for (;;) {
+    errno = 0;
+    const dirent* entry = ::readdir(dir.get());
+    if (entry == nullptr) {
+      if (errno != 0) {
+        ThrowLastIoError();
+      }
+      return names;
+    }
+    const std::string name = entry->d_name;
+    if (name != "." && name != "..") {
+      names.push_back(name);
+    }
+  }
+}
+
+bool MakeFolder(const std::string& path) {
+  if (::mkdir(path.c_str(), 0777) == 0) {
+    return true;
+  }
+  if (errno == EEXIST) {
+    return false;
+  }
+  ThrowLastIoError();
+}
+
+// rename() would put a folder over an empty one and a file over a file; a move never replaces.
+void MovePath(const std::string& from, const std::string& to) {
+  if (PathKind(to) != TPathKind::kMissing) {
+    errno = EEXIST;
+    ThrowLastIoError();
+  }
+  if (std::rename(from.c_str(), to.c_str()) != 0) {
+    ThrowLastIoError();
+  }
+}
+
+void RemoveFile(const std::string& path) {
+  if (::unlink(path.c_str()) != 0) {
+    ThrowLastIoError();
+  }
+}
+
+void RemoveEmptyFolder(const std::string& path) {
+  if (::rmdir(path.c_str()) != 0) {
+    ThrowLastIoError();
+  }
+}
+
+TPathParts SplitPath(const std::string& path) {
+  std::string trimmed = path;
+  while (trimmed.size() > 1 && trimmed.back() == '/') {
+    trimmed.pop_back();
+  }
+  const std::size_t slash = trimmed.rfind('/');
+  if (slash == std::string::npos) {
+    return {".", trimmed};
+  }
+  if (trimmed == "/") {
+    return {"/", ""};
+  }
+  return {slash == 0 ? "/" : trimmed.substr(0, slash), trimmed.substr(slash + 1)};
+}
+
+}  // namespace logwer

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <cstddef>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "scoring/contest_definition.h"
+#include "scoring/country_table.h"
+#include "scoring/name_table.h"
+#include "scoring/parsed_log.h"
+
+namespace logwer {
+
+// Reads the logs fileNames of folder (bare names, in the order the folder check lists them) on up
+// to threadCount threads, each with a whole-log reader of its own, and hands every parsed log to
+// take on the calling thread, in list order, whichever thread read it: what a run prints and
+// writes never depends on the threads. At most a few logs wait to be taken at any time, so a run
+// that does not keep them holds little memory. The first log that cannot be read raises its
+// EInOutError here, after the logs before it were taken.
+void ReadLogFolder(const std::string& folder, const std::vector<std::string>& fileNames,
+                   const TContestDefinition& definition, TNameTable& names,
+                   const TCountryTable* countries, unsigned threadCount,
+                   const std::function<void(TParsedLog&& log)>& take);
+
+// How many threads a run reads its logs on: the processors it may use, at most 8.
+unsigned LogReadingThreads();
+
+}  // namespace logwer
