@@ -9,7 +9,7 @@ namespace logwer {
 
 namespace {
 
-constexpr std::array<std::string_view, kBandCount> kBandNames = {
+constexpr std::array<std::string_view, kCabrilloBandCount> kBandNames = {
     "160M", "80M", "40M", "30M", "20M", "17M",  "15M",  "12M",  "10M",
     "6M",   "4M",  "2M",  "222", "432", "902",  "1.2G", "2.3G", "3.4G",
     "5.7G", "10G", "24G", "47G", "75G", "122G", "134G", "241G", "LIGHT"};
@@ -17,25 +17,30 @@ constexpr std::array<std::string_view, kBandCount> kBandNames = {
 // What a frequency field may name a band by, from 50 MHz up.
 struct TDesignator {
   std::string_view Text;
-  TBand Band;
+  TCabrilloBand Band;
 };
 constexpr TDesignator kDesignators[] = {
-    {"50", TBand::k6M},     {"70", TBand::k4M},      {"144", TBand::k2M},    {"222", TBand::k222},
-    {"432", TBand::k432},   {"902", TBand::k902},    {"1.2G", TBand::k1_2G}, {"2.3G", TBand::k2_3G},
-    {"3.4G", TBand::k3_4G}, {"5.7G", TBand::k5_7G},  {"10G", TBand::k10G},   {"24G", TBand::k24G},
-    {"47G", TBand::k47G},   {"75G", TBand::k75G},    {"122G", TBand::k122G}, {"134G", TBand::k134G},
-    {"241G", TBand::k241G}, {"LIGHT", TBand::kLight}};
+    {"50", TCabrilloBand::k6M},     {"70", TCabrilloBand::k4M},
+    {"144", TCabrilloBand::k2M},    {"222", TCabrilloBand::k222},
+    {"432", TCabrilloBand::k432},   {"902", TCabrilloBand::k902},
+    {"1.2G", TCabrilloBand::k1_2G}, {"2.3G", TCabrilloBand::k2_3G},
+    {"3.4G", TCabrilloBand::k3_4G}, {"5.7G", TCabrilloBand::k5_7G},
+    {"10G", TCabrilloBand::k10G},   {"24G", TCabrilloBand::k24G},
+    {"47G", TCabrilloBand::k47G},   {"75G", TCabrilloBand::k75G},
+    {"122G", TCabrilloBand::k122G}, {"134G", TCabrilloBand::k134G},
+    {"241G", TCabrilloBand::k241G}, {"LIGHT", TCabrilloBand::kLight}};
 
 struct TKilohertzRange {
   std::uint32_t Low;
   std::uint32_t High;
-  TBand Band;
+  TCabrilloBand Band;
 };
-constexpr TKilohertzRange kRanges[] = {{1800, 2000, TBand::k160M},  {3500, 4000, TBand::k80M},
-                                       {7000, 7300, TBand::k40M},   {10100, 10150, TBand::k30M},
-                                       {14000, 14350, TBand::k20M}, {18068, 18168, TBand::k17M},
-                                       {21000, 21450, TBand::k15M}, {24890, 24990, TBand::k12M},
-                                       {28000, 29700, TBand::k10M}, {50000, 54000, TBand::k6M}};
+constexpr TKilohertzRange kRanges[] = {
+    {1800, 2000, TCabrilloBand::k160M},  {3500, 4000, TCabrilloBand::k80M},
+    {7000, 7300, TCabrilloBand::k40M},   {10100, 10150, TCabrilloBand::k30M},
+    {14000, 14350, TCabrilloBand::k20M}, {18068, 18168, TCabrilloBand::k17M},
+    {21000, 21450, TCabrilloBand::k15M}, {24890, 24990, TCabrilloBand::k12M},
+    {28000, 29700, TCabrilloBand::k10M}, {50000, 54000, TCabrilloBand::k6M}};
 
 constexpr std::array<std::string_view, kModeCount> kModeNames = {"CW", "PH", "FM", "RY", "DG"};
 
@@ -57,7 +62,7 @@ std::optional<std::uint32_t> Kilohertz(std::string_view field) {
 
 }  // namespace
 
-std::optional<TBand> BandOfFrequency(std::string_view field) {
+std::optional<TCabrilloBand> BandOfFrequency(std::string_view field) {
   for (const TDesignator& designator : kDesignators) {
     if (SameIgnoringCase(field, designator.Text)) {
       return designator.Band;
@@ -73,14 +78,14 @@ std::optional<TBand> BandOfFrequency(std::string_view field) {
   return std::nullopt;
 }
 
-std::string_view BandName(TBand band) {
+std::string_view BandName(TCabrilloBand band) {
   return kBandNames[static_cast<std::size_t>(band)];
 }
 
-std::optional<TBand> BandNamed(std::string_view name) {
+std::optional<TCabrilloBand> BandNamed(std::string_view name) {
   for (std::size_t i = 0; i < kBandNames.size(); ++i) {
     if (SameIgnoringCase(name, kBandNames[i])) {
-      return static_cast<TBand>(i);
+      return static_cast<TCabrilloBand>(i);
     }
   }
   return std::nullopt;

@@ -8,7 +8,7 @@
 // one byte each.
 namespace logwer {
 
-enum class TBand : std::uint8_t {
+enum class TCabrilloBand : std::uint8_t {
   k160M,
   k80M,
   k40M,
@@ -37,7 +37,7 @@ enum class TBand : std::uint8_t {
   k241G,
   kLight,
 };
-inline constexpr int kBandCount = static_cast<int>(TBand::kLight) + 1;
+inline constexpr int kCabrilloBandCount = static_cast<int>(TCabrilloBand::kLight) + 1;
 
 enum class TMode : std::uint8_t { kCW, kPH, kFM, kRY, kDG };
 inline constexpr int kModeCount = static_cast<int>(TMode::kDG) + 1;
@@ -47,12 +47,12 @@ inline constexpr int kModeCount = static_cast<int>(TMode::kDG) + 1;
 // 18068-18168 17M, 21000-21450 15M, 24890-24990 12M, 28000-29700 10M, 50000-54000 6M, edges
 // included), or a band designator: 50, 70, 144, 222, 432, 902, 1.2G, 2.3G, 3.4G, 5.7G, 10G, 24G,
 // 47G, 75G, 122G, 134G, 241G, LIGHT (letter case ignored). Nothing for anything else.
-std::optional<TBand> BandOfFrequency(std::string_view field);
+std::optional<TCabrilloBand> BandOfFrequency(std::string_view field);
 
 // The band's name in a contest definition and in messages: 160M ... 10M, 6M, 4M, 2M, then the
 // designators from 222 up (the names of Cabrillo's CATEGORY-BAND).
-std::string_view BandName(TBand band);
-std::optional<TBand> BandNamed(std::string_view name);
+std::string_view BandName(TCabrilloBand band);
+std::optional<TCabrilloBand> BandNamed(std::string_view name);
 
 // The mode of a QSO line's mode field: CW, PH, FM, RY or DG, with SSB, USB, LSB and AM read as PH
 // (letter case ignored). Nothing for anything else.

@@ -17,16 +17,16 @@
 namespace logwer {
 
 // Sets of bands and modes, one bit per code.
-using TBandSet = std::uint32_t;
+using TCabrilloBandSet = std::uint32_t;
 using TModeSet = std::uint8_t;
-static_assert(kBandCount <= 32 && kModeCount <= 8);
-constexpr TBandSet BandBit(TBand band) {
-  return TBandSet{1} << static_cast<int>(band);
+static_assert(kCabrilloBandCount <= 32 && kModeCount <= 8);
+constexpr TCabrilloBandSet BandBit(TCabrilloBand band) {
+  return TCabrilloBandSet{1} << static_cast<int>(band);
 }
 constexpr TModeSet ModeBit(TMode mode) {
   return static_cast<TModeSet>(1u << static_cast<int>(mode));
 }
-inline constexpr TBandSet kAllBands = (TBandSet{1} << kBandCount) - 1;
+inline constexpr TCabrilloBandSet kAllBands = (TCabrilloBandSet{1} << kCabrilloBandCount) - 1;
 inline constexpr TModeSet kAllModes = static_cast<TModeSet>((1u << kModeCount) - 1);
 
 // A stretch of the contest in UTC minutes since 1970-01-01 00:00: from Start up to, not
@@ -130,7 +130,7 @@ struct TContactCondition {
   std::vector<std::string> WorkedCountries;
   std::vector<std::string> OwnContinents;
   std::vector<std::string> WorkedContinents;
-  TBandSet Bands = kAllBands;
+  TCabrilloBandSet Bands = kAllBands;
   TModeSet Modes = kAllModes;
   TRelation Relation = TRelation::kAny;
 };
@@ -166,7 +166,7 @@ struct TContestDefinition {
   std::string Rules;             // the public rules it follows
   std::string SourceFile;        // the file it was read from
   std::vector<TPeriod> Periods;  // in time order; none: the contest takes any time
-  TBandSet Bands = kAllBands;
+  TCabrilloBandSet Bands = kAllBands;
   TModeSet Modes = kAllModes;
   std::vector<TExchangeField> Fields;
   TQsoLayout Layout;

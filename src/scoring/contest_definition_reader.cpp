@@ -246,14 +246,15 @@ std::string FieldValue(const TDefinitionSource& source, const TTextItem& item) {
   return UpperCased(item.Text);
 }
 
-TBandSet Bands(const TDefinitionSource& source, const toml::node& node, std::string_view key) {
-  TBandSet bands = 0;
+TCabrilloBandSet Bands(const TDefinitionSource& source, const toml::node& node,
+                       std::string_view key) {
+  TCabrilloBandSet bands = 0;
   for (const TTextItem& item : TextList(source, node, key)) {
-    const std::optional<TBand> band = BandNamed(item.Text);
+    const std::optional<TCabrilloBand> band = BandNamed(item.Text);
     if (!band) {
       std::vector<std::string_view> names;
-      for (int b = 0; b < kBandCount; ++b) {
-        names.push_back(BandName(static_cast<TBand>(b)));
+      for (int b = 0; b < kCabrilloBandCount; ++b) {
+        names.push_back(BandName(static_cast<TCabrilloBand>(b)));
       }
       source.Fail(item.Line,
                   "unknown band " + Quoted(item.Text) + "; the bands are " + Joined(names));

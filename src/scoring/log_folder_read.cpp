@@ -6,6 +6,7 @@
 #include <optional>
 #include <thread>
 
+#include "checking/file_path.h"
 #include "checking/ordered_work_queue.h"
 #include "checking/processor_count.h"
 #include "scoring/whole_log_reader.h"
@@ -23,6 +24,14 @@ struct TReadOutcome {
   std::exception_ptr Error;
 };
 
+TParsedLog ReadNamed(TWholeLogReader& reader, const std::string& folder, const std::string& name) {
+  try {
+    return reader.Read(folder, name);
+  } catch (const EInOutError& error) {
+    throw ELogReadError(JoinPath(folder, name), error);
+  }
+}
+
 }  // namespace
 
 unsigned LogReadingThreads() {
@@ -37,7 +46,7 @@ void ReadLogFolder(const std::string& folder, const std::vector<std::string>& fi
   if (threads <= 1) {
     TWholeLogReader reader(definition, names, countries);
     for (const std::string& name : fileNames) {
-      take(reader.Read(folder, name));
+      take(ReadNamed(reader, folder, name));
     }
     return;
   }
@@ -64,7 +73,7 @@ void ReadLogFolder(const std::string& folder, const std::vector<std::string>& fi
       while (const std::optional<std::size_t> item = queue.Claim()) {
         TReadOutcome outcome;
         try {
-          outcome.Log = reader->Read(folder, fileNames[*item]);
+          outcome.Log = ReadNamed(*reader, folder, fileNames[*item]);
         } catch (...) {
           outcome.Error = std::current_exception();
         }

@@ -44,13 +44,13 @@ struct TContact {
   std::uint32_t Line = 0;    // the QSO line's number in its file, from 1
   std::uint32_t Minute = 0;  // UTC minutes since 1970-01-01; 0 when the line gave no time
   TNameId WorkedCall = kNoName;
-  std::uint8_t Band = kNoBand;  // a TBand, or kNoBand
+  std::uint8_t Band = kNoBand;  // a TCabrilloBand, or kNoBand
   std::uint8_t Mode = kNoMode;  // a TMode, or kNoMode
   TContactState State = TContactState::kValid;
   std::uint8_t Transmitter = kNoTransmitter;  // 0 or 1 when the line gave it
 
-  std::optional<TBand> BandOf() const {
-    return Band == kNoBand ? std::nullopt : std::optional(static_cast<TBand>(Band));
+  std::optional<TCabrilloBand> BandOf() const {
+    return Band == kNoBand ? std::nullopt : std::optional(static_cast<TCabrilloBand>(Band));
   }
   std::optional<TMode> ModeOf() const {
     return Mode == kNoMode ? std::nullopt : std::optional(static_cast<TMode>(Mode));

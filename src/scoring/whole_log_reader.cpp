@@ -310,7 +310,7 @@ void TWholeLogReader::ReadQsoLine(std::string_view text, std::string_view line,
   };
   const bool judged = fits || lineFindings_.front().Kind != TFindingKind::kLayoutMismatch;
   if (judged) {
-    if (const std::optional<TBand> band = BandOfFrequency(fields_.Frequency)) {
+    if (const std::optional<TCabrilloBand> band = BandOfFrequency(fields_.Frequency)) {
       contact.Band = static_cast<std::uint8_t>(*band);
       if ((definition_.Bands & BandBit(*band)) == 0) {
         find(TFindingKind::kBandNotPermitted, std::string(BandName(*band)));
@@ -510,7 +510,7 @@ void TWholeLogReader::JudgeDupes(TParsedLog& log) {
       finding.LineText = QsoLine(keyed[j].Index);
       finding.Value = std::string(names_.Table().Text(dupe.WorkedCall));
       if (definition_.Dupes.Scope != TDupeScope::kContest) {
-        finding.Expected = std::string(BandName(static_cast<TBand>(dupe.Band)));
+        finding.Expected = std::string(BandName(static_cast<TCabrilloBand>(dupe.Band)));
         if (definition_.Dupes.Scope == TDupeScope::kBandMode) {
           finding.Expected += " " + std::string(ModeName(static_cast<TMode>(dupe.Mode)));
         }

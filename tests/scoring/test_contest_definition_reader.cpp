@@ -107,7 +107,7 @@ CATEGORY-OPERATOR = ["single-op", "MULTI-OP"]
   EXPECT_EQ(definition.Name, "Test Contest");
   EXPECT_EQ(definition.Rules, "https://example.org/rules");
   EXPECT_EQ(definition.SourceFile, "test.toml");
-  EXPECT_EQ(definition.Bands, BandBit(TBand::k80M) | BandBit(TBand::k40M));
+  EXPECT_EQ(definition.Bands, BandBit(TCabrilloBand::k80M) | BandBit(TCabrilloBand::k40M));
   EXPECT_EQ(definition.Modes, ModeBit(TMode::kCW) | ModeBit(TMode::kPH));
 
   // In time order, in UTC: 15:00+02:00 is 13:00 UTC, a time without offset is UTC.
@@ -153,7 +153,7 @@ CATEGORY-OPERATOR = ["single-op", "MULTI-OP"]
   EXPECT_EQ(row.Points, 3U);
   EXPECT_EQ(row.When.OwnCountries, (std::vector<std::string>{"SP"}));
   EXPECT_EQ(row.When.WorkedContinents, (std::vector<std::string>{"EU"}));
-  EXPECT_EQ(row.When.Bands, BandBit(TBand::k80M));
+  EXPECT_EQ(row.When.Bands, BandBit(TCabrilloBand::k80M));
   EXPECT_EQ(row.When.Modes, ModeBit(TMode::kCW));
   EXPECT_EQ(row.When.Relation, TRelation::kOtherCountry);
   ASSERT_TRUE(row.Unless);

@@ -168,14 +168,14 @@ TEST(WholeLogReaderTest, ReadsTheHeaderTheContactsAndTheExtraContactsOfALog) {
   ASSERT_EQ(log.Contacts.Contacts.size(), 2U);
   const TContact& first = log.Contacts.Contacts[0];
   EXPECT_EQ(first.Line, 9U);
-  EXPECT_EQ(first.BandOf(), TBand::k80M);
+  EXPECT_EQ(first.BandOf(), TCabrilloBand::k80M);
   EXPECT_EQ(first.ModeOf(), TMode::kCW);
   EXPECT_EQ(first.Minute, *UtcMinute(2025, 4, 5, 15, 2));
   EXPECT_EQ(fixture.Names().Text(first.WorkedCall), "SP2BBB");
   EXPECT_EQ(first.State, TContactState::kValid);
   EXPECT_EQ(first.Transmitter, kNoTransmitter);
   const TContact& second = log.Contacts.Contacts[1];
-  EXPECT_EQ(second.BandOf(), TBand::k40M);
+  EXPECT_EQ(second.BandOf(), TCabrilloBand::k40M);
   EXPECT_EQ(fixture.Names().Text(second.WorkedCall), "SQ2CCC");  // upper-cased
 
   // The reports are never compared; serials as numbers, 002 as 2.
