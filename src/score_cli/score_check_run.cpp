@@ -76,7 +76,8 @@ std::string Summary(TLanguage language, std::size_t logs, std::size_t withFindin
 
 int RunCheckOnly(const TScoreOptions& options) {
   const TContestDefinition definition = DefinitionOf(options);
-  const std::vector<std::string> fileNames = ListLogFiles(options.Folder);
+  const std::vector<std::string> fileNames =
+      NamingThePath(options.Folder, [&] { return ListLogFiles(options.Folder); });
   const std::string outputPath =
       options.OutputFolder ? *options.OutputFolder : JoinPath(options.Folder, kDefaultOutputName);
   TOutputFolder output = NamingThePath(outputPath, [&] { return TOutputFolder(outputPath); });
