@@ -34,14 +34,11 @@ double CpuSeconds() {
 
 class TPlaces final : public TPlaceSource {
  public:
-  TPlaces(TCallPlaces& places, TNameCache& names) : places_(places), names_(names) {}
-  TCallPlace PlaceOf(std::string_view call) override {
-    return places_.Of(names_.Intern(call), call);
-  }
+  explicit TPlaces(TCallPlaces& places) : places_(places) {}
+  TCallPlace PlaceOf(std::string_view call) override { return places_.PlaceOf(call); }
 
  private:
   TCallPlaces& places_;
-  TNameCache& names_;
 };
 
 // Every line of every log, handed to lineWork.
@@ -84,7 +81,7 @@ int main(int argc, char* argv[]) {
     TNameTable splitNames;
     TNameCache cache(splitNames);
     TCallPlaces callPlaces(&countries, cache);
-    TPlaces places(callPlaces, cache);
+    TPlaces places(callPlaces);
     TQsoLineSplitter splitter(definition, splitNames);
     TQsoFields fields;
     std::vector<TLogFinding> findings;

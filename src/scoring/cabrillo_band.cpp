@@ -63,16 +63,17 @@ std::optional<std::uint32_t> Kilohertz(std::string_view field) {
 }  // namespace
 
 std::optional<TCabrilloBand> BandOfFrequency(std::string_view field) {
-  for (const TDesignator& designator : kDesignators) {
-    if (SameIgnoringCase(field, designator.Text)) {
-      return designator.Band;
-    }
-  }
+  // Most fields are kHz; the designators of digits alone (50 ... 902) are too low to be any.
   if (const std::optional<std::uint32_t> kHz = Kilohertz(field)) {
     for (const TKilohertzRange& range : kRanges) {
       if (*kHz >= range.Low && *kHz <= range.High) {
         return range.Band;
       }
+    }
+  }
+  for (const TDesignator& designator : kDesignators) {
+    if (SameIgnoringCase(field, designator.Text)) {
+      return designator.Band;
     }
   }
   return std::nullopt;

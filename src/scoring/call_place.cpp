@@ -1,6 +1,8 @@
 #include "scoring/call_place.h"
 
-#include <array>
+#include <cstring>
+
+#include "scoring/ascii_text.h"
 
 namespace logwer {
 
@@ -8,10 +10,6 @@ namespace {
 
 constexpr std::array<std::string_view, 7> kContinentNames = {"EU", "AS", "AF", "NA",
                                                              "SA", "OC", "AN"};
-
-std::size_t SlotOf(TNameId id, std::size_t size) {
-  return (id * 0x9E3779B1u) & (size - 1);
-}
 
 }  // namespace
 
@@ -24,48 +22,75 @@ TContinent ContinentNamed(std::string_view name) {
   return TContinent::kNone;
 }
 
+TCallPlaces::TCallPlaces(const TCountryTable* table, TNameCache& names)
+    : table_(table), names_(names), entries_(1024) {}
+
 void TCallPlaces::Grow() {
   std::vector<TEntry> old(entries_.size() * 2);
   old.swap(entries_);
+  const std::size_t mask = entries_.size() - 1;
   for (const TEntry& entry : old) {
     if (entry.Id != kNoName) {
-      std::size_t at = SlotOf(entry.Id, entries_.size());
+      std::size_t at = TextHash({entry.Bytes.data(), entry.Size}) & mask;
       while (entries_[at].Id != kNoName) {
-        at = (at + 1) & (entries_.size() - 1);
+        at = (at + 1) & mask;
       }
       entries_[at] = entry;
     }
   }
 }
 
-TCallPlace TCallPlaces::Of(TNameId id, std::string_view call) {
-  if (table_ == nullptr) {
-    return TCallPlace{};
+TCallPlaces::TEntry& TCallPlaces::Find(std::string_view call) {
+  if (call.size() > kLongest) {
+    longCall_ = TEntry{};
+    longCall_.Id = names_.Intern(UpperCased(call));
+    return longCall_;
   }
-  std::size_t at = SlotOf(id, entries_.size());
+  std::size_t mask = entries_.size() - 1;
+  std::size_t at = TextHash(call) & mask;
   while (entries_[at].Id != kNoName) {
-    if (entries_[at].Id == id) {
-      return entries_[at].Place;
+    const TEntry& entry = entries_[at];
+    if (entry.Size == call.size() &&
+        std::memcmp(entry.Bytes.data(), call.data(), call.size()) == 0) {
+      return entries_[at];
     }
-    at = (at + 1) & (entries_.size() - 1);
-  }
-  TCallPlace place;
-  if (const std::optional<TCallLocation> location = table_->Locate(call)) {
-    place.Country = names_.Intern(location->Prefix);
-    place.Continent = ContinentNamed(location->Continent);
-    place.CqZone = static_cast<std::uint8_t>(location->CqZone);
-    place.ItuZone = static_cast<std::uint8_t>(location->ItuZone);
+    at = (at + 1) & mask;
   }
   if ((used_ + 1) * 2 > entries_.size()) {
     Grow();
-    at = SlotOf(id, entries_.size());
+    mask = entries_.size() - 1;
+    at = TextHash(call) & mask;
     while (entries_[at].Id != kNoName) {
-      at = (at + 1) & (entries_.size() - 1);
+      at = (at + 1) & mask;
     }
   }
-  entries_[at] = TEntry{id, place};
+  TEntry& entry = entries_[at];
+  entry.Size = static_cast<std::uint8_t>(call.size());
+  std::memcpy(entry.Bytes.data(), call.data(), call.size());
+  std::array<char, kLongest> upper{};
+  for (std::size_t i = 0; i < call.size(); ++i) {
+    upper[i] = AsciiUpper(call[i]);
+  }
+  entry.Id = names_.Intern({upper.data(), call.size()});
   ++used_;
-  return place;
+  return entry;
+}
+
+TCallPlace TCallPlaces::PlaceOf(std::string_view call) {
+  TEntry& entry = Find(call);
+  if (!entry.HasPlace) {
+    entry.HasPlace = true;
+    if (table_ != nullptr) {
+      if (const std::optional<TCallLocation> location =
+              table_->Locate(names_.Table().Text(entry.Id))) {
+        entry.Place.Country = names_.Intern(location->Prefix);
+        entry.Place.Continent = ContinentNamed(location->Continent);
+        entry.Place.CqZone = static_cast<std::uint8_t>(location->CqZone);
+        entry.Place.ItuZone = static_cast<std::uint8_t>(location->ItuZone);
+      }
+    }
+  }
+  return entry.Place;
 }
 
 }  // namespace logwer

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string_view>
 #include <vector>
@@ -24,26 +25,35 @@ struct TCallPlace {
   std::uint8_t ItuZone = 0;
 };
 
-// One thread's look-ups of call places, each call looked up in cty.dat once: the same calls
-// recur in log after log. Without a table every call is at no place.
+// One thread's look-ups of the calls of QSO lines: each call's id in the run's name table (its
+// text upper-cased) and its place by cty.dat, found once for each way a call is written and then
+// kept, since the same calls recur in log after log. It grows with the calls it is asked about
+// (some tens of bytes each). Without a country table every call is at no place.
 class TCallPlaces {
  public:
-  TCallPlaces(const TCountryTable* table, TNameCache& names) : table_(table), names_(names) {}
+  TCallPlaces(const TCountryTable* table, TNameCache& names);
 
-  // The place of an upper-case call whose id in the run's name table is id.
-  TCallPlace Of(TNameId id, std::string_view call);
+  // call as a log writes it, in any letter case.
+  TNameId IdOf(std::string_view call) { return Find(call).Id; }
+  TCallPlace PlaceOf(std::string_view call);
 
  private:
+  static constexpr std::size_t kLongest = 18;
   struct TEntry {
     TNameId Id = kNoName;
     TCallPlace Place;
+    bool HasPlace = false;
+    std::uint8_t Size = 0;
+    std::array<char, kLongest> Bytes{};
   };
+  TEntry& Find(std::string_view call);
   void Grow();
 
   const TCountryTable* table_;
   TNameCache& names_;
-  std::vector<TEntry> entries_ = std::vector<TEntry>(1024);  // an open hash table by id
+  std::vector<TEntry> entries_;  // an open hash table by the call's bytes
   std::size_t used_ = 0;
+  TEntry longCall_;  // a call too long for the table, looked up every time
 };
 
 }  // namespace logwer

@@ -66,6 +66,11 @@ struct TExchangeField {
   std::size_t Line = 0;  // where the definition file defines it
   std::optional<TFieldPattern> Pattern;
   std::vector<std::string> Values;  // upper-case, sorted; empty when any value the pattern takes
+  // What a value is matched with in one pass: the values compiled as a pattern of their own (they
+  // all match Pattern), or Pattern when there are none. A list too long to compile is looked up
+  // beside Pattern instead (ValuesBeyondMatcher), and Matcher may then be empty.
+  std::optional<TFieldPattern> Matcher;
+  bool ValuesBeyondMatcher = false;
   TCompareRule Compare = TCompareRule::kExact;
   std::vector<TFieldChoice> Choices;  // empty for a plain field
   // The field may stand joined to the field before it in the log, with no blank between them:

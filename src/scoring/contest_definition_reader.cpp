@@ -20,6 +20,8 @@ namespace logwer {
 namespace {
 
 constexpr std::size_t kMaxSlotsPerSide = 16;
+constexpr std::size_t kMaxChoices =
+    32;  // a contact keeps the choice in one byte, a mask in 32 bits
 
 std::size_t LineOf(const toml::node& node) {
   return node.source().begin.line;
@@ -531,6 +533,7 @@ class TFieldReader {
       source_.Fail(keys.Line(), "field " + Quoted(field.Name) +
                                     " needs a \"pattern\", \"values\" or \"choose\"");
     }
+    SetMatcher(field);
     if (const toml::node* compare = keys.Take("compare")) {
       field.Compare = OneOf<TCompareRule>(source_, *compare, "compare",
                                           {{"exact", TCompareRule::kExact},
@@ -542,6 +545,30 @@ class TFieldReader {
                                    " is compared as a number, but its pattern or values allow "
                                    "more than digits");
       }
+    }
+  }
+
+  // The values as one pattern, each character taken as itself.
+  static void SetMatcher(TExchangeField& field) {
+    if (field.Values.empty()) {
+      field.Matcher = field.Pattern;
+      return;
+    }
+    std::string alternatives;
+    for (const std::string& value : field.Values) {
+      alternatives += alternatives.empty() ? "" : "|";
+      for (const char c : value) {
+        if (ByteKind(c) == kOtherByte) {
+          alternatives += '\\';
+        }
+        alternatives += c;
+      }
+    }
+    try {
+      field.Matcher.emplace(alternatives);
+    } catch (const EPatternError&) {
+      field.Matcher = field.Pattern;
+      field.ValuesBeyondMatcher = true;
     }
   }
 
@@ -558,6 +585,9 @@ class TFieldReader {
     const auto* array = node.as_array();
     if (array == nullptr || array->empty()) {
       source_.Fail(node, "\"choose\" must list the fields to choose among");
+    }
+    if (array->size() > kMaxChoices) {
+      source_.Fail(node, "\"choose\" may list at most " + std::to_string(kMaxChoices) + " fields");
     }
     for (const toml::node& item : *array) {
       TFieldChoice choice;

@@ -4,10 +4,8 @@
 
 namespace logwer {
 
-namespace {
-
-// A hash of a short text, eight bytes at a time (FNV-1a's prime on words, then mixed).
-std::uint64_t HashOf(std::string_view text) {
+// FNV-1a's prime on words, then mixed.
+std::uint64_t TextHash(std::string_view text) {
   std::uint64_t hash = 0xcbf29ce484222325ULL ^ text.size();
   std::size_t at = 0;
   for (; at + 8 <= text.size(); at += 8) {
@@ -24,8 +22,6 @@ std::uint64_t HashOf(std::string_view text) {
   hash *= 0xbf58476d1ce4e5b9ULL;
   return hash ^ (hash >> 32);
 }
-
-}  // namespace
 
 // One shard: its texts in blocks that never move (so a view of a text stays valid), and an open
 // hash table of their indexes.
@@ -108,7 +104,7 @@ TNameTable::~TNameTable() = default;
 
 // An id is the text's index in its shard, then the shard's number, plus one to keep 0 free.
 TNameId TNameTable::Intern(std::string_view text) {
-  const std::uint64_t hash = HashOf(text);
+  const std::uint64_t hash = TextHash(text);
   const std::size_t shardIndex = hash >> (64 - kShardBits);
   TShard& shard = *shards_[shardIndex];
   const std::lock_guard lock(shard.Mutex);
@@ -136,7 +132,7 @@ TNameId TNameCache::Intern(std::string_view text) {
   if (text.empty() || text.size() > kLongest) {
     return table_.Intern(text);
   }
-  TSlot& slot = slots_[HashOf(text) & (kSlots - 1)];
+  TSlot& slot = slots_[TextHash(text) & (kSlots - 1)];
   if (slot.Id != kNoName && slot.Size == text.size() &&
       std::memcmp(slot.Bytes.data(), text.data(), text.size()) == 0) {
     return slot.Id;

@@ -11,6 +11,9 @@
 
 namespace logwer {
 
+// A hash of a short text, eight bytes at a time, for the tables of calls and values.
+std::uint64_t TextHash(std::string_view text);
+
 // An interned text: a call, or an exchange value compared as text. 0 stands for none.
 using TNameId = std::uint32_t;
 inline constexpr TNameId kNoName = 0;
@@ -56,7 +59,7 @@ class TNameCache {
   TNameId Intern(std::string_view text);
 
  private:
-  static constexpr std::size_t kSlots = 1024;
+  static constexpr std::size_t kSlots = 16384;
   static constexpr std::size_t kLongest = 15;  // longer texts go to the table every time
   struct TSlot {
     TNameId Id = kNoName;

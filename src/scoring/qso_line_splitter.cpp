@@ -4,6 +4,7 @@
 
 #include "scoring/ascii_text.h"
 #include "scoring/call_sign.h"
+#include "scoring/field_separators.h"
 
 namespace logwer {
 
@@ -21,7 +22,8 @@ bool IsTransmitterId(std::string_view token) {
 TQsoLineSplitter::TQsoLineSplitter(const TContestDefinition& definition, TNameTable& names)
     : definition_(definition),
       choices_(definition.Fields.size()),
-      needsPlaces_(definition.ChoicesDependOnPlace()) {
+      needsPlaces_(definition.ChoicesDependOnPlace()),
+      openChoices_(definition.Fields.size()) {
   auto condition = [&](const TSenderCondition& sender) {
     TCondition result;
     for (const std::string& country : sender.Countries) {
@@ -95,7 +97,9 @@ const TCallPlace& TQsoLineSplitter::SenderPlace(const TElement& element) {
   if (!element.Received) {
     return *own_;
   }
-  if (!workedPlaceKnown_ || workedPlaceOf_ != fields_->WorkedCall) {
+  // Within a line the worked call is one of its fields: the same view when it is the same call.
+  if (!workedPlaceKnown_ || workedPlaceOf_.data() != fields_->WorkedCall.data() ||
+      workedPlaceOf_.size() != fields_->WorkedCall.size()) {
     workedPlace_ = places_->PlaceOf(fields_->WorkedCall);
     workedPlaceOf_ = fields_->WorkedCall;
     workedPlaceKnown_ = true;
@@ -105,10 +109,10 @@ const TCallPlace& TQsoLineSplitter::SenderPlace(const TElement& element) {
 
 bool TQsoLineSplitter::FieldTakes(std::size_t field, std::string_view value) const {
   const TExchangeField& definition = definition_.Fields[field];
-  if (definition.Pattern && !definition.Pattern->Matches(value)) {
+  if (definition.Matcher && !definition.Matcher->Matches(value)) {
     return false;
   }
-  if (definition.Values.empty()) {
+  if (!definition.ValuesBeyondMatcher) {
     return true;
   }
   // The values are upper-case and sorted; compared with the value upper-cased.
@@ -128,6 +132,26 @@ bool TQsoLineSplitter::FieldTakes(std::size_t field, std::string_view value) con
   return found != definition.Values.end() && SameIgnoringCase(*found, value);
 }
 
+std::uint32_t TQsoLineSplitter::OpenChoices(const TElement& element) {
+  const std::vector<TChoice>& choices = choices_[element.Field];
+  if (!needsPlaces_) {
+    return ~std::uint32_t{0};
+  }
+  // The same sender is asked about again and again: the last answer for each side is kept.
+  const TCallPlace& place = SenderPlace(element);
+  TOpenChoices& open = openChoices_[element.Field][element.Received ? 1 : 0];
+  if (!open.Known || open.Country != place.Country || open.Continent != place.Continent) {
+    open.Known = true;
+    open.Country = place.Country;
+    open.Continent = place.Continent;
+    open.Mask = 0;
+    for (std::size_t c = 0; c < choices.size(); ++c) {
+      open.Mask |= Applies(choices[c], place) ? std::uint32_t{1} << c : 0;
+    }
+  }
+  return open.Mask;
+}
+
 bool TQsoLineSplitter::Takes(const TElement& element, std::string_view value,
                              std::uint8_t& choice) {
   const std::vector<TChoice>& choices = choices_[element.Field];
@@ -135,9 +159,9 @@ bool TQsoLineSplitter::Takes(const TElement& element, std::string_view value,
     choice = 0;
     return FieldTakes(element.Field, value);
   }
+  const std::uint32_t open = OpenChoices(element);
   for (std::size_t c = 0; c < choices.size(); ++c) {
-    if ((!needsPlaces_ || Applies(choices[c], SenderPlace(element))) &&
-        FieldTakes(choices[c].Field, value)) {
+    if ((open >> c & 1) != 0 && FieldTakes(choices[c].Field, value)) {
       choice = static_cast<std::uint8_t>(c);
       return true;
     }
@@ -150,11 +174,11 @@ void TQsoLineSplitter::SplitLengths(const TElement& element, std::string_view va
   lengths.clear();
   auto addFrom = [&](std::size_t field) {
     const TExchangeField& definition = definition_.Fields[field];
-    if (definition.Pattern) {
-      std::vector<std::size_t> prefixes;
-      definition.Pattern->MatchingPrefixes(value, prefixes);
-      for (const std::size_t length : prefixes) {
-        if (length > 0 && length < value.size() && FieldTakes(field, value.substr(0, length))) {
+    if (definition.Matcher) {
+      definition.Matcher->MatchingPrefixes(value, prefixes_);
+      for (const std::size_t length : prefixes_) {
+        if (length > 0 && length < value.size() &&
+            (!definition.ValuesBeyondMatcher || FieldTakes(field, value.substr(0, length)))) {
           lengths.push_back(length);
         }
       }
@@ -170,14 +194,54 @@ void TQsoLineSplitter::SplitLengths(const TElement& element, std::string_view va
   const std::vector<TChoice>& choices = choices_[element.Field];
   if (choices.empty()) {
     addFrom(element.Field);
-  }
-  for (const TChoice& choice : choices) {
-    if (!needsPlaces_ || Applies(choice, SenderPlace(element))) {
-      addFrom(choice.Field);
+  } else {
+    const std::uint32_t open = OpenChoices(element);
+    for (std::size_t c = 0; c < choices.size(); ++c) {
+      if ((open >> c & 1) != 0) {
+        addFrom(choices[c].Field);
+      }
     }
   }
   std::sort(lengths.begin(), lengths.end(), std::greater<>());
   lengths.erase(std::unique(lengths.begin(), lengths.end()), lengths.end());
+}
+
+// The reading the search tries first, without its bookkeeping: each element takes one whole
+// field, and the transmitter id the field after them when there is one. Most lines are written
+// so.
+bool TQsoLineSplitter::ByPosition() {
+  const std::size_t tail = tokenCount_ - 4;
+  const bool transmitter = tail == plainCount_ + 1 && elements_.size() > plainCount_;
+  if (tail != plainCount_ + (transmitter ? 1 : 0) ||
+      (!transmitter && definition_.Layout.Transmitter == TTransmitterId::kRequired)) {
+    return false;
+  }
+  for (std::size_t e = 0; e < tail; ++e) {
+    const TElement& element = elements_[e];
+    const std::string_view token = tokens_[4 + e];
+    switch (element.Kind) {
+      case TElementKind::kOwnCall:
+      case TElementKind::kWorkedCall:
+        if (!IsCallSign(token)) {
+          return false;
+        }
+        (element.Kind == TElementKind::kOwnCall ? fields_->OwnCall : fields_->WorkedCall) = token;
+        break;
+      case TElementKind::kSlot:
+        if (!Takes(element, token, fields_->Choices[element.Slot])) {
+          return false;
+        }
+        fields_->Values[element.Slot] = token;
+        break;
+      case TElementKind::kTransmitter:
+        if (!IsTransmitterId(token)) {
+          return false;
+        }
+        fields_->Transmitter = token;
+        break;
+    }
+  }
+  return true;
 }
 
 // Whether elements from `element` on can take the tokens from `token` on, the first of them from
@@ -362,7 +426,9 @@ void TQsoLineSplitter::Diagnose(std::vector<TLogFinding>& findings) {
 
 bool TQsoLineSplitter::Split(std::string_view text, const TCallPlace* own, TPlaceSource& places,
                              TQsoFields& fields, std::vector<TLogFinding>& findings) {
-  fields = TQsoFields{};
+  // The slots are set by a split that succeeds and by Diagnose; the rest is reset here.
+  fields.Frequency = fields.Mode = fields.Date = fields.Time = {};
+  fields.OwnCall = fields.WorkedCall = fields.Transmitter = {};
   fields_ = &fields;
   places_ = &places;
   own_ = own;
@@ -370,24 +436,10 @@ bool TQsoLineSplitter::Split(std::string_view text, const TCallPlace* own, TPlac
   if (!failed_.empty()) {
     failed_.clear();
   }
-  tokenCount_ = 0;
-  bool tooMany = false;
-  std::size_t at = 0;
-  while (at < text.size()) {
-    while (at < text.size() && static_cast<unsigned char>(text[at]) <= 32) {
-      ++at;
-    }
-    const std::size_t start = at;
-    while (at < text.size() && static_cast<unsigned char>(text[at]) > 32) {
-      ++at;
-    }
-    if (at > start) {
-      if (tokenCount_ == kMaxTokens) {
-        tooMany = true;
-        break;
-      }
-      tokens_[tokenCount_++] = text.substr(start, at - start);
-    }
+  tokenCount_ = SplitFields(text, tokens_.data(), kMaxTokens);
+  const bool tooMany = tokenCount_ > kMaxTokens;
+  if (tooMany) {
+    tokenCount_ = kMaxTokens;
   }
   if (tokenCount_ >= 4) {
     fields.Frequency = tokens_[0];
@@ -399,7 +451,7 @@ bool TQsoLineSplitter::Split(std::string_view text, const TCallPlace* own, TPlac
       ownPlace_ = tokenCount_ > 4 ? places.PlaceOf(tokens_[4]) : TCallPlace{};
       own_ = &ownPlace_;
     }
-    if (!tooMany && Match(0, 4, 0)) {
+    if (!tooMany && (ByPosition() || Match(0, 4, 0))) {
       return true;
     }
   }

@@ -81,12 +81,15 @@ class TQsoLineSplitter {
 
   bool Holds(const TCondition& condition, const TCallPlace& place) const;
   bool Applies(const TChoice& choice, const TCallPlace& place) const;
+  // The choices of the element's field open to its sender, one bit each.
+  std::uint32_t OpenChoices(const TElement& element);
   bool FieldTakes(std::size_t field, std::string_view value) const;
   // Whether the element takes value; for a choice slot, which choice.
   bool Takes(const TElement& element, std::string_view value, std::uint8_t& choice);
   // The lengths of value's prefixes that the slot takes, longest first, without value itself.
   void SplitLengths(const TElement& element, std::string_view value,
                     std::vector<std::size_t>& lengths);
+  bool ByPosition();
   bool Match(std::size_t element, std::size_t token, std::size_t offset);
   void Diagnose(std::vector<TLogFinding>& findings);
   std::string Expected(const TElement& element) const;
@@ -98,6 +101,13 @@ class TQsoLineSplitter {
   std::size_t plainCount_ = 0;  // elements when nothing is glued, without the transmitter id
   std::vector<std::vector<TChoice>> choices_;  // by field; empty for a plain field
   bool needsPlaces_ = false;
+  struct TOpenChoices {
+    bool Known = false;
+    TNameId Country = kNoName;
+    TContinent Continent = TContinent::kNone;
+    std::uint32_t Mask = 0;
+  };
+  std::vector<std::array<TOpenChoices, 2>> openChoices_;  // by field, for the sent and received
   std::string layoutText_;
 
   // The line being split.
@@ -112,7 +122,7 @@ class TQsoLineSplitter {
   bool workedPlaceKnown_ = false;
   std::unordered_set<std::uint64_t> failed_;       // (element, token, offset) that lead nowhere
   std::vector<std::vector<std::size_t>> lengths_;  // one list for each depth of the search
-  std::string upper_;
+  std::vector<std::size_t> prefixes_;
 };
 
 }  // namespace logwer

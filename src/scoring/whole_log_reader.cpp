@@ -80,35 +80,29 @@ int Digits(std::string_view text, std::size_t at, std::size_t count) {
   return value;
 }
 
-// A QSO line's date (YYYY-MM-DD) and time (HHMM) as a UTC minute; each is judged on its own, so
-// that a finding names the one that is wrong.
-struct TQsoTime {
-  bool DateOk = false;
-  bool TimeOk = false;
-  std::int64_t Minute = 0;
-};
-TQsoTime QsoTime(std::string_view date, std::string_view time) {
-  TQsoTime result;
-  int year = -1;
-  int month = -1;
-  int day = -1;
-  if (date.size() == 10 && date[4] == '-' && date[7] == '-') {
-    year = Digits(date, 0, 4);
-    month = Digits(date, 5, 2);
-    day = Digits(date, 8, 2);
-    result.DateOk = year >= 1970 && UtcMinute(year, month, day, 0, 0).has_value();
+// The first minute of a date written YYYY-MM-DD, from 1970 on.
+std::optional<std::int64_t> Midnight(std::string_view date) {
+  if (date.size() != 10 || date[4] != '-' || date[7] != '-') {
+    return std::nullopt;
   }
-  int hour = -1;
-  int minute = -1;
-  if (time.size() == 4) {
-    hour = Digits(time, 0, 2);
-    minute = Digits(time, 2, 2);
-    result.TimeOk = UtcMinute(2000, 1, 1, hour, minute).has_value();
+  const int year = Digits(date, 0, 4);
+  if (year < 1970) {
+    return std::nullopt;
   }
-  if (result.DateOk && result.TimeOk) {
-    result.Minute = *UtcMinute(year, month, day, hour, minute);
+  return UtcMinute(year, Digits(date, 5, 2), Digits(date, 8, 2), 0, 0);
+}
+
+// The minutes after midnight of a time written HHMM.
+std::optional<int> MinuteOfDay(std::string_view time) {
+  if (time.size() != 4) {
+    return std::nullopt;
   }
-  return result;
+  const int hour = Digits(time, 0, 2);
+  const int minute = Digits(time, 2, 2);
+  if (hour < 0 || hour > 23 || minute < 0 || minute > 59) {
+    return std::nullopt;
+  }
+  return hour * 60 + minute;
 }
 
 bool InPeriods(const std::vector<TPeriod>& periods, std::int64_t minute) {
@@ -129,19 +123,11 @@ bool TakesOutTheContact(TFindingKind kind) {
 // The places of the calls of QSO lines, for the choices that depend on them.
 class TWholeLogReader::TPlaces final : public TPlaceSource {
  public:
-  TPlaces(TCallPlaces& places, TNameCache& names) : places_(places), names_(names) {}
-  TCallPlace PlaceOf(std::string_view call) override {
-    upper_.assign(call);
-    for (char& c : upper_) {
-      c = AsciiUpper(c);
-    }
-    return places_.Of(names_.Intern(upper_), upper_);
-  }
+  explicit TPlaces(TCallPlaces& places) : places_(places) {}
+  TCallPlace PlaceOf(std::string_view call) override { return places_.PlaceOf(call); }
 
  private:
   TCallPlaces& places_;
-  TNameCache& names_;
-  std::string upper_;
 };
 
 // What reading one log has gathered so far.
@@ -162,7 +148,7 @@ TWholeLogReader::TWholeLogReader(const TContestDefinition& definition, TNameTabl
     : definition_(definition),
       names_(names),
       places_(countries, names_),
-      placeSource_(std::make_unique<TPlaces>(places_, names_)),
+      placeSource_(std::make_unique<TPlaces>(places_)),
       splitter_(definition, names) {}
 
 TWholeLogReader::~TWholeLogReader() = default;
@@ -326,16 +312,22 @@ void TWholeLogReader::ReadQsoLine(std::string_view text, std::string_view line,
     } else {
       find(TFindingKind::kUnknownMode, std::string(fields_.Mode));
     }
-    const TQsoTime time = QsoTime(fields_.Date, fields_.Time);
-    if (!time.DateOk) {
+    // A log's lines hold few dates: the last one is worked out once.
+    if (fields_.Date != lastDate_) {
+      lastDate_.assign(fields_.Date);
+      lastMidnight_ = Midnight(fields_.Date);
+    }
+    const std::optional<int> minuteOfDay = MinuteOfDay(fields_.Time);
+    if (!lastMidnight_) {
       find(TFindingKind::kBadDate, std::string(fields_.Date));
     }
-    if (!time.TimeOk) {
+    if (!minuteOfDay) {
       find(TFindingKind::kBadTime, std::string(fields_.Time));
     }
-    if (time.DateOk && time.TimeOk) {
-      contact.Minute = static_cast<std::uint32_t>(time.Minute);
-      if (!InPeriods(definition_.Periods, time.Minute)) {
+    if (lastMidnight_ && minuteOfDay) {
+      const std::int64_t minute = *lastMidnight_ + *minuteOfDay;
+      contact.Minute = static_cast<std::uint32_t>(minute);
+      if (!InPeriods(definition_.Periods, minute)) {
         find(TFindingKind::kOutsidePeriods,
              std::string(fields_.Date) + " " + std::string(fields_.Time));
       }
@@ -388,11 +380,7 @@ void TWholeLogReader::ReadQsoLine(std::string_view text, std::string_view line,
   }
 
   if (fits) {
-    upper_.assign(fields_.WorkedCall);
-    for (char& c : upper_) {
-      c = AsciiUpper(c);
-    }
-    contact.WorkedCall = names_.Intern(upper_);
+    contact.WorkedCall = places_.IdOf(fields_.WorkedCall);
     if (!fields_.Transmitter.empty()) {
       contact.Transmitter = static_cast<std::uint8_t>(fields_.Transmitter[0] - '0');
     }
@@ -462,21 +450,31 @@ std::string_view TWholeLogReader::QsoLine(std::size_t contact) const {
 // A repeat of a valid contact with the same station on the same band (and mode, or anywhere, as
 // the contest says) is a dupe unless the contest allows a repeat after so many minutes and that
 // many have passed since the last one that counted. Contacts are taken in time order, then in
-// line order, whatever the order of the lines.
+// line order, whatever the order of the lines; most logs are in time order already.
 void TWholeLogReader::JudgeDupes(TParsedLog& log) {
   std::vector<TContact>& contacts = log.Contacts.Contacts;
-  struct TKeyed {
-    std::uint64_t Key;
-    std::uint32_t Minute;
-    std::uint32_t Index;
-  };
-  std::vector<TKeyed> keyed;
-  keyed.reserve(contacts.size());
+  dupeOrder_.clear();
   for (std::uint32_t i = 0; i < contacts.size(); ++i) {
-    const TContact& contact = contacts[i];
-    if (contact.State != TContactState::kValid) {
-      continue;
+    if (contacts[i].State == TContactState::kValid) {
+      dupeOrder_.push_back(i);
     }
+  }
+  if (!std::is_sorted(dupeOrder_.begin(), dupeOrder_.end(), [&](std::uint32_t a, std::uint32_t b) {
+        return contacts[a].Minute < contacts[b].Minute;
+      })) {
+    std::stable_sort(dupeOrder_.begin(), dupeOrder_.end(), [&](std::uint32_t a, std::uint32_t b) {
+      return contacts[a].Minute < contacts[b].Minute;
+    });
+  }
+  // The last contact that counted, by station (and band and mode), in an open hash table.
+  std::size_t size = 64;
+  while (size < dupeOrder_.size() * 2) {
+    size *= 2;
+  }
+  dupeTable_.assign(size, TCounted{});
+  const std::uint32_t repeatAfter = definition_.Dupes.RepeatAfter;
+  for (const std::uint32_t index : dupeOrder_) {
+    TContact& contact = contacts[index];
     std::uint64_t key = static_cast<std::uint64_t>(contact.WorkedCall) << 16;
     if (definition_.Dupes.Scope != TDupeScope::kContest) {
       key |= static_cast<std::uint64_t>(contact.Band) << 8;
@@ -484,45 +482,30 @@ void TWholeLogReader::JudgeDupes(TParsedLog& log) {
     if (definition_.Dupes.Scope == TDupeScope::kBandMode) {
       key |= contact.Mode;
     }
-    keyed.push_back({key, contact.Minute, i});
-  }
-  std::sort(keyed.begin(), keyed.end(), [](const TKeyed& a, const TKeyed& b) {
-    return a.Key != b.Key         ? a.Key < b.Key
-           : a.Minute != b.Minute ? a.Minute < b.Minute
-                                  : a.Index < b.Index;
-  });
-  const std::uint32_t repeatAfter = definition_.Dupes.RepeatAfter;
-  for (std::size_t i = 0; i < keyed.size();) {
-    std::size_t counted = i;
-    for (std::size_t j = i + 1; j < keyed.size() && keyed[j].Key == keyed[i].Key; ++j) {
-      const bool repeatAllowed =
-          repeatAfter != 0 && keyed[j].Minute >= keyed[counted].Minute + repeatAfter;
-      if (repeatAllowed) {
-        counted = j;
-        continue;
-      }
-      TContact& dupe = contacts[keyed[j].Index];
-      dupe.State = TContactState::kDupe;
-      const TContact& first = contacts[keyed[counted].Index];
-      TLogFinding finding;
-      finding.Kind = TFindingKind::kDuplicate;
-      finding.Line = dupe.Line;
-      finding.LineText = QsoLine(keyed[j].Index);
-      finding.Value = std::string(names_.Table().Text(dupe.WorkedCall));
-      if (definition_.Dupes.Scope != TDupeScope::kContest) {
-        finding.Expected = std::string(BandName(static_cast<TCabrilloBand>(dupe.Band)));
-        if (definition_.Dupes.Scope == TDupeScope::kBandMode) {
-          finding.Expected += " " + std::string(ModeName(static_cast<TMode>(dupe.Mode)));
-        }
-      }
-      finding.OtherLine = first.Line;
-      log.Findings.push_back(std::move(finding));
+    std::size_t at = (key * 0x9E3779B97F4A7C15ULL) >> 40 & (size - 1);
+    while (dupeTable_[at].Key != 0 && dupeTable_[at].Key != key) {
+      at = (at + 1) & (size - 1);
     }
-    std::size_t next = i + 1;
-    while (next < keyed.size() && keyed[next].Key == keyed[i].Key) {
-      ++next;
+    TCounted& counted = dupeTable_[at];
+    if (counted.Key == 0 || (repeatAfter != 0 && contact.Minute >= counted.Minute + repeatAfter)) {
+      counted = TCounted{key, contact.Minute, index};
+      continue;
     }
-    i = next;
+    contact.State = TContactState::kDupe;
+    TLogFinding finding;
+    finding.Kind = TFindingKind::kDuplicate;
+    finding.Line = contact.Line;
+    finding.LineText = QsoLine(index);
+    finding.Value = names_.Table().Text(contact.WorkedCall);
+    if (definition_.Dupes.Scope != TDupeScope::kContest) {
+      finding.Expected = BandName(static_cast<TCabrilloBand>(contact.Band));
+      if (definition_.Dupes.Scope == TDupeScope::kBandMode) {
+        finding.Expected += ' ';
+        finding.Expected += ModeName(static_cast<TMode>(contact.Mode));
+      }
+    }
+    finding.OtherLine = contacts[counted.Index].Line;
+    log.Findings.push_back(std::move(finding));
   }
 }
 

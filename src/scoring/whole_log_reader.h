@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -64,9 +65,19 @@ class TWholeLogReader {
   TQsoFields fields_;
   std::vector<TLogFinding> lineFindings_;
   std::string upper_;
+  std::string lastDate_;
+  std::optional<std::int64_t> lastMidnight_;
   // The QSO lines of the log being read, for the findings made once all are read (the dupes).
   std::string qsoLines_;
   std::vector<std::size_t> qsoLineEnds_;
+  // For the dupes: the valid contacts in time order, and the last that counted of each station.
+  struct TCounted {
+    std::uint64_t Key = 0;
+    std::uint32_t Minute = 0;
+    std::uint32_t Index = 0;
+  };
+  std::vector<std::uint32_t> dupeOrder_;
+  std::vector<TCounted> dupeTable_;
 };
 
 }  // namespace logwer

@@ -36,7 +36,7 @@ TEST(CallPlacesTest, LooksUpEachCallOnceAndKeepsItsPlaceSmall) {
   TNameTable names;
   TNameCache cache(names);
   TCallPlaces places(&countries, cache);
-  const auto placeOf = [&](std::string_view call) { return places.Of(cache.Intern(call), call); };
+  const auto placeOf = [&](std::string_view call) { return places.PlaceOf(call); };
   for (int round = 0; round < 2; ++round) {  // the second round answers from what it keeps
     const TCallPlace poland = placeOf("SQ9XYZ");
     EXPECT_EQ(names.Text(poland.Country), "SP");
@@ -49,13 +49,20 @@ TEST(CallPlacesTest, LooksUpEachCallOnceAndKeepsItsPlaceSmall) {
     EXPECT_EQ(placeOf("SP9XYZ/MM").Country, kNoName);  // at no place
     EXPECT_EQ(placeOf("ZZ9ZZZ").Country, kNoName);     // no prefix of the file
   }
+  // A call in any letter case is the call upper-cased.
+  EXPECT_EQ(names.Text(places.IdOf("sq9xyz")), "SQ9XYZ");
+  EXPECT_EQ(places.IdOf("sq9xyz"), places.IdOf("SQ9XYZ"));
+  EXPECT_EQ(names.Text(placeOf("sq9xyz").Country), "SP");
   // Many calls, so that what it keeps grows, each still placed right.
   for (int i = 0; i < 3000; ++i) {
     const std::string call = "DL" + std::to_string(i) + "A";
     ASSERT_EQ(names.Text(placeOf(call).Country), "DL") << call;
+    ASSERT_EQ(names.Text(places.IdOf(call)), call);
   }
+  const std::string longCall = "DL/SP9XYZ/QRP/PORTABLE";
+  EXPECT_EQ(names.Text(places.IdOf(longCall)), longCall);
   TCallPlaces nowhere(nullptr, cache);
-  EXPECT_EQ(nowhere.Of(cache.Intern("SP9XYZ"), "SP9XYZ").Country, kNoName);
+  EXPECT_EQ(nowhere.PlaceOf("SP9XYZ").Country, kNoName);
 }
 
 TEST(CallPlacesTest, NamesTheContinentsOfCtyDat) {

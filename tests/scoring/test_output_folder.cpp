@@ -42,8 +42,7 @@ class OutputFolderTest : public ::testing::Test {
 
 TEST_F(OutputFolderTest, AppearsWholeWhereNothingWas) {
   Run({"SP1AAA.txt", "SP2BBB.txt"});
-  EXPECT_EQ(Entries(target_),
-            (std::set<std::string>{".logwer-score", "SP1AAA.txt", "SP2BBB.txt"}));
+  EXPECT_EQ(Entries(target_), (std::set<std::string>{".logwer-score", "SP1AAA.txt", "SP2BBB.txt"}));
   EXPECT_EQ(scratch_.Read("out/SP2BBB.txt"), "report of SP2BBB.txt");
   EXPECT_EQ(Entries(scratch_.Path()), std::set<std::string>{"out"});  // nothing left beside it
 }
@@ -57,7 +56,8 @@ TEST_F(OutputFolderTest, ReplacesAnEmptyFolderAndAnEarlierRunsOutput) {
   // A path ending in a separator names the same folder.
   target_ += "/";
   Run({"SP4DDD.txt"});
-  EXPECT_EQ(Entries(scratch_.PathOf("out")), (std::set<std::string>{".logwer-score", "SP4DDD.txt"}));
+  EXPECT_EQ(Entries(scratch_.PathOf("out")),
+            (std::set<std::string>{".logwer-score", "SP4DDD.txt"}));
 }
 
 TEST_F(OutputFolderTest, LeavesNothingBehindWhenTheRunEndsEarly) {

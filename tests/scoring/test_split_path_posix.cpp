@@ -11,8 +11,12 @@ TEST(SplitPathTest, TakesTheLastPartOfAPath) {
     const char* Parent;
     const char* Name;
   } cases[] = {
-      {"out", ".", "out"},          {"out/", ".", "out"},     {"logs/out", "logs", "out"},
-      {"logs/out//", "logs", "out"}, {"/out", "/", "out"},     {"/srv/logs/out", "/srv/logs", "out"},
+      {"out", ".", "out"},
+      {"out/", ".", "out"},
+      {"logs/out", "logs", "out"},
+      {"logs/out//", "logs", "out"},
+      {"/out", "/", "out"},
+      {"/srv/logs/out", "/srv/logs", "out"},
       {"/", "/", ""},
   };
   for (const auto& c : cases) {
