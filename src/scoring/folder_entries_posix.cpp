@@ -1,4 +1,5 @@
 #include <dirent.h>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -7,6 +8,7 @@
 #include <memory>
 
 #include "checking/last_io_error.h"
+#include "checking/raw_file.h"
 #include "scoring/folder_entries.h"
 
 namespace logwer {
@@ -30,12 +32,13 @@ TPathKind PathKind(const std::string& path) {
   return S_ISDIR(status.st_mode) ? TPathKind::kFolder : TPathKind::kOther;
 }
 
-std::vector<std::string> FolderEntries(const std::string& folder) {
+// The kind readdir tells, asked of the file system only where it does not.
+std::vector<TFolderEntry> FolderEntries(const std::string& folder) {
   const std::unique_ptr<DIR, TDirCloser> dir(::opendir(folder.c_str()));
   if (!dir) {
     ThrowLastIoError();
   }
-  std::vector<std::string> names;
+  std::vector<TFolderEntry> entries;
   for (;;) {
     errno = 0;
     const dirent* entry = ::readdir(dir.get());
@@ -43,13 +46,28 @@ std::vector<std::string> FolderEntries(const std::string& folder) {
       if (errno != 0) {
         ThrowLastIoError();
       }
-      return names;
+      return entries;
     }
-    const std::string name = entry->d_name;
-    if (name != "." && name != "..") {
-      names.push_back(name);
+    std::string name = entry->d_name;
+    if (name == "." || name == "..") {
+      continue;
     }
+    const TPathKind kind = entry->d_type == DT_UNKNOWN ? PathKind(folder + "/" + name)
+                           : entry->d_type == DT_DIR   ? TPathKind::kFolder
+                                                       : TPathKind::kOther;
+    entries.push_back({std::move(name), kind});
   }
+}
+
+void WriteNewFile(const std::string& path, std::string_view bytes) {
+  const int descriptor =
+      ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+  if (descriptor < 0) {
+    ThrowLastIoError();
+  }
+  TRawFile file(descriptor);
+  file.Write(bytes);
+  file.Close();
 }
 
 bool MakeFolder(const std::string& path) {

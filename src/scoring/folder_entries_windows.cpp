@@ -2,6 +2,7 @@
 
 #include "checking/file_path.h"
 #include "checking/last_io_error.h"
+#include "checking/raw_file.h"
 #include "scoring/folder_entries.h"
 
 namespace logwer {
@@ -43,24 +44,38 @@ TPathKind PathKind(const std::string& path) {
   return TPathKind::kFolder;
 }
 
-std::vector<std::string> FolderEntries(const std::string& folder) {
+std::vector<TFolderEntry> FolderEntries(const std::string& folder) {
   WIN32_FIND_DATAA found{};
   const HANDLE handle = ::FindFirstFileA(JoinPath(folder, "*").c_str(), &found);
   if (handle == INVALID_HANDLE_VALUE) {
     ThrowLastIoError();
   }
   const TSearch search(handle);
-  std::vector<std::string> names;
+  std::vector<TFolderEntry> entries;
   do {
-    const std::string name = found.cFileName;
+    std::string name = found.cFileName;
     if (name != "." && name != "..") {
-      names.push_back(name);
+      const DWORD attributes = found.dwFileAttributes;
+      const bool folderProper = (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0 &&
+                                (attributes & FILE_ATTRIBUTE_REPARSE_POINT) == 0;
+      entries.push_back({std::move(name), folderProper ? TPathKind::kFolder : TPathKind::kOther});
     }
   } while (::FindNextFileA(search.Get(), &found));
   if (::GetLastError() != ERROR_NO_MORE_FILES) {
     ThrowLastIoError();
   }
-  return names;
+  return entries;
+}
+
+void WriteNewFile(const std::string& path, std::string_view bytes) {
+  const HANDLE handle = ::CreateFileA(path.c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr,
+                                      CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (handle == INVALID_HANDLE_VALUE) {
+    ThrowLastIoError();
+  }
+  TRawFile file(reinterpret_cast<std::intptr_t>(handle));
+  file.Write(bytes);
+  file.Close();
 }
 
 bool MakeFolder(const std::string& path) {

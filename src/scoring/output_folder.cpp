@@ -5,8 +5,6 @@
 
 #include "checking/file_path.h"
 #include "checking/io_error.h"
-#include "checking/raw_file.h"
-#include "checking/report_file_create.h"
 #include "scoring/data_file_text.h"
 #include "scoring/folder_entries.h"
 
@@ -30,12 +28,6 @@ std::vector<std::string> MarkedNames(const std::string& text) {
     at = end + 1;
   }
   return names;
-}
-
-void WriteFile(const std::string& path, std::string_view bytes) {
-  TRawFile file = CreateReportFile(path);
-  file.Write(bytes);
-  file.Close();
 }
 
 }  // namespace
@@ -91,13 +83,14 @@ TOutputFolder::TTargetState TOutputFolder::Inspect() const {
     case TPathKind::kFolder:
       break;
   }
-  const std::vector<std::string> entries = FolderEntries(target_);
+  const std::vector<TFolderEntry> entries = FolderEntries(target_);
   if (entries.empty()) {
     return TTargetState::kEmpty;
   }
   std::set<std::string> ours;
-  if (std::find(entries.begin(), entries.end(), kMarkerName) != entries.end() &&
-      PathKind(JoinPath(target_, kMarkerName)) == TPathKind::kOther) {
+  if (std::any_of(entries.begin(), entries.end(), [](const TFolderEntry& entry) {
+        return entry.Name == kMarkerName && entry.Kind == TPathKind::kOther;
+      })) {
     const std::vector<std::string> marked =
         MarkedNames(ReadDataFile(JoinPath(target_, kMarkerName)));
     if (!marked.empty() && marked.front() == kMarkerTitle) {
@@ -105,17 +98,17 @@ TOutputFolder::TTargetState TOutputFolder::Inspect() const {
       ours.insert(kMarkerName);
     }
   }
-  for (const std::string& entry : entries) {
-    if (!ours.contains(entry) || PathKind(JoinPath(target_, entry)) != TPathKind::kOther) {
-      throw EOutputRefused(target_ + " holds files that logwer-score did not write (" + entry +
-                           "); name another output folder, or empty this one");
+  for (const TFolderEntry& entry : entries) {
+    if (!ours.contains(entry.Name) || entry.Kind != TPathKind::kOther) {
+      throw EOutputRefused(target_ + " holds files that logwer-score did not write (" +
+                           entry.Name + "); name another output folder, or empty this one");
     }
   }
   return TTargetState::kOurs;
 }
 
 void TOutputFolder::Write(const std::string& name, std::string_view bytes) {
-  WriteFile(JoinPath(partial_, name), bytes);
+  WriteNewFile(JoinPath(partial_, name), bytes);
   written_.push_back(name);
 }
 
@@ -137,7 +130,7 @@ std::optional<std::string> TOutputFolder::Commit() {
       MovePath(partial_, target_);
       break;
     case TTargetState::kOurs: {
-      const std::vector<std::string> old = FolderEntries(target_);
+      const std::vector<TFolderEntry> old = FolderEntries(target_);
       const std::string previous = NewFolderBeside("previous");
       RemoveEmptyFolder(previous);  // only its name was wanted
       MovePath(target_, previous);
@@ -149,8 +142,8 @@ std::optional<std::string> TOutputFolder::Commit() {
       }
       committed_ = true;
       try {
-        for (const std::string& name : old) {
-          RemoveFile(JoinPath(previous, name));
+        for (const TFolderEntry& entry : old) {
+          RemoveFile(JoinPath(previous, entry.Name));
         }
         RemoveEmptyFolder(previous);
       } catch (const EInOutError&) {
