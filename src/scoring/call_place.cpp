@@ -46,6 +46,11 @@ TCallPlaces::TEntry& TCallPlaces::Find(std::string_view call) {
     longCall_.Id = names_.Intern(UpperCased(call));
     return longCall_;
   }
+  const TEntry& last = entries_[last_];
+  if (last.Id != kNoName && last.Size == call.size() &&
+      std::memcmp(last.Bytes.data(), call.data(), call.size()) == 0) {
+    return entries_[last_];
+  }
   std::size_t mask = entries_.size() - 1;
   std::size_t at = TextHash(call) & mask;
   while (entries_[at].Id != kNoName) {
@@ -73,6 +78,7 @@ TCallPlaces::TEntry& TCallPlaces::Find(std::string_view call) {
   }
   entry.Id = names_.Intern({upper.data(), call.size()});
   ++used_;
+  last_ = at;
   return entry;
 }
 

@@ -53,7 +53,8 @@ class TCallPlaces {
   TNameCache& names_;
   std::vector<TEntry> entries_;  // an open hash table by the call's bytes
   std::size_t used_ = 0;
-  TEntry longCall_;  // a call too long for the table, looked up every time
+  TEntry longCall_;       // a call too long for the table, looked up every time
+  std::size_t last_ = 0;  // the entry found last: a line's worked call is asked for twice
 };
 
 }  // namespace logwer

@@ -100,8 +100,8 @@ TOutputFolder::TTargetState TOutputFolder::Inspect() const {
   }
   for (const TFolderEntry& entry : entries) {
     if (!ours.contains(entry.Name) || entry.Kind != TPathKind::kOther) {
-      throw EOutputRefused(target_ + " holds files that logwer-score did not write (" +
-                           entry.Name + "); name another output folder, or empty this one");
+      throw EOutputRefused(target_ + " holds files that logwer-score did not write (" + entry.Name +
+                           "); name another output folder, or empty this one");
     }
   }
   return TTargetState::kOurs;

@@ -260,7 +260,7 @@ bool TQsoLineSplitter::Match(std::size_t element, std::size_t token, std::size_t
   const std::uint64_t key = (static_cast<std::uint64_t>(element) << 56) |
                             (static_cast<std::uint64_t>(token) << 48) | (offset << 24) |
                             workedToken;
-  if (!failed_.empty() && failed_.contains(key)) {
+  if (failed_.Contains(key)) {
     return false;
   }
   const TElement& current = elements_[element];
@@ -317,7 +317,7 @@ bool TQsoLineSplitter::Match(std::size_t element, std::size_t token, std::size_t
     }
   }
   if (!matched) {
-    failed_.insert(key);
+    failed_.Insert(key);
   }
   return matched;
 }
@@ -433,9 +433,7 @@ bool TQsoLineSplitter::Split(std::string_view text, const TCallPlace* own, TPlac
   places_ = &places;
   own_ = own;
   workedPlaceKnown_ = false;
-  if (!failed_.empty()) {
-    failed_.clear();
-  }
+  failed_.Clear();
   tokenCount_ = SplitFields(text, tokens_.data(), kMaxTokens);
   const bool tooMany = tokenCount_ > kMaxTokens;
   if (tooMany) {

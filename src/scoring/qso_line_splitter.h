@@ -5,11 +5,11 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
-#include <unordered_set>
 #include <vector>
 
 #include "scoring/call_place.h"
 #include "scoring/contest_definition.h"
+#include "scoring/key_set.h"
 #include "scoring/log_finding.h"
 
 namespace logwer {
@@ -120,7 +120,7 @@ class TQsoLineSplitter {
   TCallPlace workedPlace_;
   std::string_view workedPlaceOf_;
   bool workedPlaceKnown_ = false;
-  std::unordered_set<std::uint64_t> failed_;       // (element, token, offset) that lead nowhere
+  TKeySet failed_;  // (element, token, offset, worked call) that lead nowhere
   std::vector<std::vector<std::size_t>> lengths_;  // one list for each depth of the search
   std::vector<std::size_t> prefixes_;
 };
