@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <set>
 #include <string>
 
@@ -395,6 +397,21 @@ TEST(ContestDefinitionReaderTest, ReadsEveryShippedDefinition) {
        {"generic.toml", "sp-dx-contest.toml", "cwops-cwt.toml", "lz-open-80m.toml"}) {
     EXPECT_TRUE(read.contains(shipped)) << shipped;
   }
+}
+
+// The whole definition that contests/README.md shows is one that reads.
+TEST(ContestDefinitionReaderTest, ReadsTheDefinitionTheReadmeShows) {
+  std::ifstream readme(std::string(LOGWER_CONTESTS_DIR) + "/README.md");
+  const std::string text((std::istreambuf_iterator<char>(readme)),
+                         std::istreambuf_iterator<char>());
+  const std::size_t start = text.find("```toml\n");
+  ASSERT_NE(start, std::string::npos);
+  const std::size_t end = text.find("```", start + 8);
+  ASSERT_NE(end, std::string::npos);
+  const TContestDefinition definition =
+      ParseContestDefinition(text.substr(start + 8, end - start - 8), "README.md");
+  EXPECT_EQ(definition.Name, "SP DX Contest");
+  EXPECT_EQ(definition.Multipliers.size(), 1U);
 }
 
 }  // namespace
