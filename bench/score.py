@@ -21,6 +21,8 @@ import sys
 import time
 from pathlib import Path
 
+from run import run_once  # bench/run.py: one timed run through bench-measure
+
 ROOT = Path(__file__).resolve().parent.parent
 DATA = ROOT / "bench" / "data" / "score"
 RESULTS = ROOT / "bench" / "results"
@@ -142,23 +144,16 @@ def build(build_dir):
             build_dir / "bench" / "bench-measure", build_dir / "bench" / "bench-score-phases")
 
 
-def run_once(measure, argv):
-    """Wall time in seconds, exit status and the program's own peak resident memory in MB."""
-    result = subprocess.run([str(measure), *argv], stdout=subprocess.PIPE, check=True, text=True)
-    seconds, peak_kb, status = result.stdout.split()
-    return float(seconds), int(status), int(peak_kb) / 1024.0
-
-
 def timed(label, wc, score, measure, rounds, qso_lines):
     for argv in (wc, score):  # warm-up: both then read from the page cache
-        _, status, _ = run_once(measure, argv)
+        _, status, _ = run_once(measure, argv, ROOT)
         if status != 0:
             sys.exit(f"{argv[0]} failed with status {status}: a generated line has a finding?")
     wc_times, score_times, peaks = [], [], []
     for round_index in range(rounds):
         order = [(wc, wc_times), (score, score_times)]
         for argv, times in order if round_index % 2 == 0 else reversed(order):
-            elapsed, status, peak = run_once(measure, argv)
+            elapsed, status, peak = run_once(measure, argv, ROOT)
             if status != 0:
                 sys.exit(f"{argv[0]} failed with status {status}")
             times.append(elapsed)

@@ -4,17 +4,6 @@
 
 namespace logwer {
 
-namespace {
-
-constexpr std::string_view kReplacementCharacter = "\xEF\xBF\xBD";
-
-bool IsControlByte(char c) {
-  const auto byte = static_cast<unsigned char>(c);
-  return byte < 0x20 || byte == 0x7F;
-}
-
-}  // namespace
-
 std::string ShownUtf8FromCp1250(std::string_view cp1250Text) {
   std::string shown;
   std::size_t runStart = 0;
@@ -25,7 +14,7 @@ std::string ShownUtf8FromCp1250(std::string_view cp1250Text) {
     }
     shown += cp1250::ToUtf8(cp1250Text.substr(runStart, i - runStart));
     if (!atEnd) {
-      shown += kReplacementCharacter;
+      shown += kShownControl;
     }
     runStart = i + 1;
   }

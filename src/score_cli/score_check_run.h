@@ -7,7 +7,8 @@ namespace logwer {
 // The exit statuses of logwer-score.
 inline constexpr int kScoreExitClean = 0;
 inline constexpr int kScoreExitFindings = 1;  // a finding in a log, or a file that is no log
-inline constexpr int kScoreExitFailure = 2;   // usage, contest definition or I/O
+// A usage error, a bad definition or an error of the environment gives kExitProgramFailure
+// (cli/program_frame.h).
 
 // The default output folder's name inside the folder of logs.
 inline constexpr const char* kDefaultOutputName = "_logwer_wyniki";

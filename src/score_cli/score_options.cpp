@@ -1,5 +1,7 @@
 #include "score_cli/score_options.h"
 
+#include "cli/command_line.h"
+
 namespace logwer {
 
 namespace {
@@ -30,13 +32,6 @@ is no log, 2 on a usage error, a bad contest definition or an I/O error (whose
 message goes to standard error).
 )";
 
-std::string Quoted(std::string_view text) {
-  std::string quoted(1, '\'');
-  quoted += text;
-  quoted += '\'';
-  return quoted;
-}
-
 TScoreOptions OnlyAction(TScoreAction action) {
   TScoreOptions options;
   options.Action = action;
@@ -47,74 +42,44 @@ TScoreOptions OnlyAction(TScoreAction action) {
 
 std::variant<TScoreOptions, TUsageError> ParseScoreOptions(
     std::span<const std::string_view> arguments) {
+  static constexpr std::string_view kFlags[] = {"--help", "--version", "--check-only"};
+  static constexpr std::string_view kValued[] = {"--contest", "--lang", "--out"};
   TScoreOptions options;
   bool checkOnly = false;
-  bool haveFolder = false;
-  bool optionsEnded = false;
-  for (std::size_t i = 0; i < arguments.size(); ++i) {
-    const std::string_view argument = arguments[i];
-    if (optionsEnded || argument == "-" || !argument.starts_with('-')) {
-      if (haveFolder) {
-        return TUsageError{"more than one folder given: " + Quoted(options.Folder) + " and " +
-                           Quoted(argument)};
-      }
-      if (argument.empty()) {
-        return TUsageError{"the folder name is empty"};
-      }
-      options.Folder = std::string(argument);
-      haveFolder = true;
-      continue;
-    }
-    if (argument == "--") {
-      optionsEnded = true;
-      continue;
-    }
-    if (argument == "-h") {
-      return OnlyAction(TScoreAction::ShowHelp);
-    }
-    const std::size_t equals = argument.starts_with("--") ? argument.find('=') : argument.npos;
-    const std::string_view name = argument.substr(0, equals);
-    if (name == "--help" || name == "--version" || name == "--check-only") {
-      if (equals != argument.npos) {
-        return TUsageError{"option " + Quoted(name) + " takes no value"};
-      }
-      if (name == "--check-only") {
-        checkOnly = true;
-        continue;
-      }
-      return OnlyAction(name == "--help" ? TScoreAction::ShowHelp : TScoreAction::ShowVersion);
-    }
-    if (name != "--contest" && name != "--lang" && name != "--out") {
-      return TUsageError{"unknown option " + Quoted(name)};
-    }
-    std::string_view value;
-    if (equals != argument.npos) {
-      value = argument.substr(equals + 1);
-    } else if (i + 1 < arguments.size()) {
-      value = arguments[++i];
-    } else {
-      return TUsageError{"option " + Quoted(name) + " needs a value"};
-    }
-    if (name == "--lang") {
-      if (value != "pl" && value != "en") {
-        return TUsageError{"unknown language " + Quoted(value) + " for --lang (known: pl, en)"};
-      }
-      options.Language = value == "pl" ? TLanguage::kPolish : TLanguage::kEnglish;
-      continue;
-    }
-    if (value.empty()) {
-      return TUsageError{"option " + Quoted(name) + " needs a " +
-                         (name == "--out" ? "folder" : "file") + " name"};
-    }
-    (name == "--contest" ? options.ContestPath : options.OutputFolder) = std::string(value);
+  const std::optional<std::string> problem =
+      ReadCommandLine(arguments, kFlags, kValued, [&](const TCommandArgument& part) {
+        TArgumentVerdict verdict;
+        if (part.Kind == TCommandArgument::TKind::kFolder) {
+          options.Folder = std::string(part.Value);
+        } else if (part.Name == "--check-only") {
+          checkOnly = true;
+        } else if (part.Kind == TCommandArgument::TKind::kFlag) {
+          // Help and version ignore the rest of the command line.
+          options = OnlyAction(part.Name == "--help" ? TScoreAction::ShowHelp
+                                                     : TScoreAction::ShowVersion);
+          verdict.Stop = true;
+        } else if (part.Name == "--lang") {
+          if (part.Value != "pl" && part.Value != "en") {
+            verdict.Problem =
+                "unknown language " + QuotedArgument(part.Value) + " for --lang (known: pl, en)";
+          }
+          options.Language = part.Value == "pl" ? TLanguage::kPolish : TLanguage::kEnglish;
+        } else if (part.Value.empty()) {
+          verdict.Problem = "option " + QuotedArgument(part.Name) + " needs a " +
+                            (part.Name == "--out" ? "folder" : "file") + " name";
+        } else {
+          (part.Name == "--contest" ? options.ContestPath : options.OutputFolder) =
+              std::string(part.Value);
+        }
+        return verdict;
+      });
+  if (problem) {
+    return TUsageError{*problem};
   }
-  if (!checkOnly) {
+  if (options.Action == TScoreAction::CheckOnly && !checkOnly) {
     return TUsageError{
         "--check-only is needed: this version checks the logs one by one; the cross-check and "
         "the results come later"};
-  }
-  if (!haveFolder) {
-    return TUsageError{"no folder given"};
   }
   return options;
 }

@@ -1,6 +1,7 @@
 #include <windows.h>
 
 #include "checking/file_path.h"
+#include "checking/file_search_windows.h"
 #include "checking/last_io_error.h"
 #include "checking/raw_file.h"
 #include "scoring/folder_entries.h"
@@ -8,18 +9,6 @@
 namespace logwer {
 
 namespace {
-
-class TSearch {
- public:
-  explicit TSearch(HANDLE handle) : handle_(handle) {}
-  TSearch(const TSearch&) = delete;
-  TSearch& operator=(const TSearch&) = delete;
-  ~TSearch() { ::FindClose(handle_); }
-  HANDLE Get() const { return handle_; }
-
- private:
-  HANDLE handle_;
-};
 
 bool IsSeparator(char c) {
   return c == '\\' || c == '/';
@@ -50,7 +39,7 @@ std::vector<TFolderEntry> FolderEntries(const std::string& folder) {
   if (handle == INVALID_HANDLE_VALUE) {
     ThrowLastIoError();
   }
-  const TSearch search(handle);
+  const TFileSearch search(handle);
   std::vector<TFolderEntry> entries;
   do {
     std::string name = found.cFileName;
