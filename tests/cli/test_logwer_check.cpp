@@ -1,103 +1,24 @@
 // Runs the built logwer-check on small folders and looks at what a script would see: the exit
 // status, standard output, standard error and the report.
-#include <fcntl.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <gtest/gtest.h>
 
-#include <csignal>
-#include <cstdlib>
 #include <filesystem>
 #include <initializer_list>
-#include <optional>
 #include <ostream>
-#include <stdexcept>
 #include <string>
-#include <string_view>
 #include <vector>
 
+#include "program_run_posix.h"
 #include "support/temp_folder.h"
 
 namespace logwer {
 namespace {
 
+using testing::RunProgram;
+using testing::TChildSetup;
+using testing::TOutputTo;
+using testing::TRunResult;
 using testing::TTempFolder;
-
-struct TRunResult {
-  int ExitStatus = -1;
-  std::string Output;
-  std::string Errors;
-};
-
-enum class TOutputTo { File, FullDisk, ClosedPipe };
-
-// The environment of the calling test with LC_ALL=C, whose date format is mm/dd/yy.
-std::vector<std::string> CLocaleEnvironment() {
-  std::vector<std::string> environment;
-  for (char** variable = environ; *variable != nullptr; ++variable) {
-    if (!std::string_view(*variable).starts_with("LC_ALL=")) {
-      environment.emplace_back(*variable);
-    }
-  }
-  environment.emplace_back("LC_ALL=C");
-  return environment;
-}
-
-std::vector<char*> NullTerminated(std::vector<std::string>& texts) {
-  std::vector<char*> pointers;
-  for (std::string& text : texts) {
-    pointers.push_back(text.data());
-  }
-  pointers.push_back(nullptr);
-  return pointers;
-}
-
-// Runs program with the arguments in the C locale, its standard error going to a file and its
-// standard output to a file, to a full disk or into a pipe nobody reads any more.
-TRunResult RunProgram(const TTempFolder& scratch, std::string program,
-                      std::vector<std::string> arguments, TOutputTo outputTo = TOutputTo::File) {
-  const std::string outputPath =
-      outputTo == TOutputTo::FullDisk ? "/dev/full" : scratch.PathOf("stdout");
-  const std::string errorsPath = scratch.PathOf("stderr");
-  arguments.insert(arguments.begin(), program);
-  const std::vector<char*> argv = NullTerminated(arguments);
-  std::vector<std::string> environment = CLocaleEnvironment();
-  const std::vector<char*> envp = NullTerminated(environment);
-  int pipeEnds[2] = {-1, -1};
-  if (outputTo == TOutputTo::ClosedPipe && (pipe(pipeEnds) != 0 || close(pipeEnds[0]) != 0)) {
-    throw std::runtime_error("cannot make a pipe");
-  }
-  const pid_t child = fork();
-  if (child < 0) {
-    throw std::runtime_error("cannot fork");
-  }
-  if (child == 0) {
-    // As a shell would start it, whatever the test runner does with SIGPIPE.
-    std::signal(SIGPIPE, SIG_DFL);
-    const int output = outputTo == TOutputTo::ClosedPipe
-                           ? pipeEnds[1]
-                           : open(outputPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    const int errors = open(errorsPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    if (output >= 0 && errors >= 0 && dup2(output, STDOUT_FILENO) >= 0 &&
-        dup2(errors, STDERR_FILENO) >= 0) {
-      execve(program.c_str(), argv.data(), envp.data());
-    }
-    _exit(127);
-  }
-  if (pipeEnds[1] >= 0) {
-    close(pipeEnds[1]);
-  }
-  int status = 0;
-  if (waitpid(child, &status, 0) != child) {
-    throw std::runtime_error("cannot wait for " + program);
-  }
-  TRunResult result;
-  result.ExitStatus = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-  result.Output = outputTo == TOutputTo::File ? scratch.Read("stdout") : "";
-  result.Errors = scratch.Read("stderr");
-  return result;
-}
 
 constexpr const char* kUsageHint = "Try 'logwer-check --help' for more information.\n";
 
@@ -133,6 +54,11 @@ class LogwerCheck : public ::testing::Test {
 
   std::string Report() const { return scratch_.Read("logs/_logwer.txt"); }
 
+  // The report on the mixed folder under kCriteria.
+  const std::string kMixedFolderReport =
+      "Nieprawid\xB3owa data:\r\nQSO: 3512 CW 2009-01-05 1503 SP9\xA3OD \x1B[2J 002\r\n\r\n"
+      "Nieprawid\xB3owe pasmo:\r\nQSO: 14012 CW 2009-01-04 1600 SP6BBB 599 001\r\n\r\n";
+
   TTempFolder scratch_;
   std::string logs_;
 };
@@ -148,9 +74,23 @@ TEST_F(LogwerCheck, PrintsEachFindingAndWritesTheReport) {
             "Sprawdzone logi: 3, z b\xC5\x82\xC4\x99"
             "dami: 2.\n");
   EXPECT_EQ(result.Errors, "");
-  EXPECT_EQ(Report(),
-            "Nieprawid\xB3owa data:\r\nQSO: 3512 CW 2009-01-05 1503 SP9\xA3OD \x1B[2J 002\r\n\r\n"
-            "Nieprawid\xB3owe pasmo:\r\nQSO: 14012 CW 2009-01-04 1600 SP6BBB 599 001\r\n\r\n");
+  EXPECT_EQ(Report(), kMixedFolderReport);
+}
+
+// A standard descriptor closed at the start must not become the report, or the lines meant for
+// the terminal would be written into it.
+TEST_F(LogwerCheck, ClosedStandardDescriptorsNeverTakeTheReport) {
+  WriteMixedFolder();
+  const std::vector<std::vector<int>> cases = {{1}, {0}, {2}, {1, 2}, {0, 1, 2}};
+  for (const std::vector<int>& closed : cases) {
+    std::filesystem::remove(scratch_.PathOf("logs/_logwer.txt"));
+    TChildSetup setup;
+    setup.Closed = closed;
+    const TRunResult result =
+        RunProgram(scratch_, LOGWER_CHECK_PROGRAM, With(kCriteria, {logs_}), setup);
+    EXPECT_EQ(result.ExitStatus, 1) << closed.size() << " closed, first " << closed[0];
+    EXPECT_EQ(Report(), kMixedFolderReport) << closed.size() << " closed, first " << closed[0];
+  }
 }
 
 TEST_F(LogwerCheck, ExitsWithZeroWhenNoLogHasAFinding) {
@@ -224,14 +164,17 @@ TEST_F(LogwerCheck, AFailedWriteToStandardOutputFinishesTheReportAndFails) {
   };
   for (const auto& c : cases) {
     std::filesystem::remove(scratch_.PathOf("logs/_logwer.txt"));
+    TChildSetup setup;
+    setup.OutputTo = c.OutputTo;
     const TRunResult result =
-        RunProgram(scratch_, LOGWER_CHECK_PROGRAM, With(kCriteria, {logs_}), c.OutputTo);
+        RunProgram(scratch_, LOGWER_CHECK_PROGRAM, With(kCriteria, {logs_}), setup);
     EXPECT_EQ(result.ExitStatus, 2) << c.Errors;
     EXPECT_EQ(result.Errors, c.Errors);
     EXPECT_EQ(Report(), report) << c.Errors;
   }
-  const TRunResult help =
-      RunProgram(scratch_, LOGWER_CHECK_PROGRAM, {"--help"}, TOutputTo::FullDisk);
+  TChildSetup toFullDisk;
+  toFullDisk.OutputTo = TOutputTo::FullDisk;
+  const TRunResult help = RunProgram(scratch_, LOGWER_CHECK_PROGRAM, {"--help"}, toFullDisk);
   EXPECT_EQ(help.ExitStatus, 2);
 }
 
