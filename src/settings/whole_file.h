@@ -15,8 +15,9 @@ std::optional<std::string> ReadWholeFile(const std::string& path);
 // bytes or the new ones: the new bytes go to a fresh file in the same folder, flushed to the
 // disk, which is then renamed over the old one, keeping its permissions. A link is followed, and
 // its target replaced. Only where the folder refuses new files but the file may be written is
-// the file rewritten in place, and put back as it was when that fails. On any failure the old
-// file stays as it was and no temporary file is left behind.
+// the file rewritten in place, and put back as it was when that fails. A file made read-only (on
+// POSIX, without its owner's write permission) is refused. On any failure the old file stays as
+// it was and no temporary file is left behind.
 void ReplaceWholeFile(const std::string& path, std::string_view bytes);
 
 }  // namespace logwer

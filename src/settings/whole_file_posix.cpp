@@ -172,6 +172,12 @@ void ReplaceWholeFile(const std::string& path, std::string_view bytes) {
   if (!exists && errno != ENOENT) {
     ThrowErrno("stat", target);
   }
+  // A file its owner made read-only stays as it is, as the Windows program's save is refused
+  // there. The bit decides, not the right to write: root may write any file, and rename over it.
+  if (exists && (old.st_mode & S_IWUSR) == 0) {
+    errno = EACCES;
+    ThrowErrno("replace", target);
+  }
   const mode_t mode = exists ? (old.st_mode & 07777) : 0666;
   const std::string folder = FolderOf(target);
   const std::string stem = folder + "/." + target.substr(target.rfind('/') + 1) + ".tmp" +

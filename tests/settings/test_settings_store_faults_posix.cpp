@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
+#include <optional>
 #include <string>
 
 #include "settings/ini_file_error.h"
@@ -40,6 +42,35 @@ TEST(SettingsStoreFaults, SavesInPlaceWhenOnlyTheFileIsWritable) {
   }
   EXPECT_EQ(LoadFolder(path, ""), "/new");
   EXPECT_EQ(folder.Read("logwer.ini").substr(0, 13), "[Inne]\r\nk=v\r\n");
+}
+
+// A file its owner made read-only is not replaced, whoever saves (root may write it, and may
+// rename over it). The bits are what counts, in the folder that takes new files and in one that
+// does not, where the file would be rewritten in place.
+TEST(SettingsStoreFaults, AReadOnlyFileIsNeitherReplacedNorRewritten) {
+  const std::string old = "[Parametry]\r\nKatalog=/old\r\n";
+  for (const mode_t mode : {0444, 0400, 0464}) {
+    for (const bool folderClosed : {false, true}) {
+      SCOPED_TRACE(std::to_string(mode) + (folderClosed ? " in a closed folder" : ""));
+      const logwer::testing::TTempFolder folder;
+      const std::string path = folder.Write("logwer.ini", old);
+      ASSERT_EQ(::chmod(path.c_str(), mode), 0);
+      try {
+        std::optional<logwer::testing::TClosedFolder> closed;
+        if (folderClosed && !closed.emplace(folder.Path()).Ready()) {
+          continue;  // this file system lets nothing close a folder
+        }
+        SaveAll(path, TCheckCriteria{}, "/new", kDayFirst);
+        ADD_FAILURE() << "saved over a read-only file";
+      } catch (const EIniFileError& error) {
+        EXPECT_EQ(error.what(), "Unable to write to " + path);
+      }
+      EXPECT_EQ(folder.Read("logwer.ini"), old);
+      struct stat info {};
+      ASSERT_EQ(::stat(path.c_str(), &info), 0);
+      EXPECT_EQ(info.st_mode & 07777, mode);
+    }
+  }
 }
 
 TEST(SettingsStorePath, IsLogwerIniBesideTheRunningProgram) {
