@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -8,7 +9,13 @@
 // carrying the system's error code.
 namespace logwer {
 
-// The file's bytes; nullopt when there is no file at path.
+// The most a file read whole may hold: far beyond any settings file Logwer writes (under a
+// kilobyte) or anyone edits by hand, and little enough that reading it costs little memory.
+inline constexpr std::size_t kMaxWholeFileSize = 64 * 1024;
+
+// The file's bytes; nullopt when there is no file at path. Anything but a regular file (a FIFO, a
+// device, a folder) and a file of more than kMaxWholeFileSize bytes are refused, without waiting
+// for a FIFO's writer and without reading more than that.
 std::optional<std::string> ReadWholeFile(const std::string& path);
 
 // Makes the file at path hold exactly bytes, so that at every moment it holds either the old

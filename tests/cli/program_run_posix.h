@@ -58,7 +58,8 @@ inline std::vector<char*> NullTerminated(std::vector<std::string>& texts) {
 }
 
 // Runs program with the arguments in the C locale, its standard error going to a file and its
-// standard output to a file, to a full disk or into a pipe nobody reads any more.
+// standard output to a file, to a full disk or into a pipe nobody reads any more. A program that
+// hangs ends with 128 + SIGALRM.
 inline TRunResult RunProgram(const TTempFolder& scratch, std::string program,
                              std::vector<std::string> arguments, const TChildSetup& setup = {}) {
   const TOutputTo outputTo = setup.OutputTo;
@@ -95,6 +96,8 @@ inline TRunResult RunProgram(const TTempFolder& scratch, std::string program,
       const rlimit limit{value, value};
       ready = ready && setrlimit(resource, &limit) == 0;
     }
+    // Pending alarms live on through execve.
+    alarm(60);
     if (ready) {
       execve(program.c_str(), argv.data(), envp.data());
     }

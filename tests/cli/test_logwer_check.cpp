@@ -1,10 +1,12 @@
 // Runs the built logwer-check on small folders and looks at what a script would see: the exit
 // status, standard output, standard error and the report.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <initializer_list>
 #include <ostream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -203,6 +205,9 @@ class LogwerCheckSettings : public LogwerCheck,
     scratch_.MakeFolder("bin");
     std::filesystem::copy_file(LOGWER_CHECK_PROGRAM, program_);
     scratch_.Write("bin/logwer.ini", "[Kryteria]\r\nPasmo=0\r\nData=0\r\n");
+    if (::mkfifo(scratch_.PathOf("fifo.ini").c_str(), 0644) != 0) {
+      throw std::runtime_error("cannot make a FIFO");
+    }
   }
 
   std::vector<std::string> Arguments(const std::vector<std::string>& pattern) const {
@@ -210,6 +215,7 @@ class LogwerCheckSettings : public LogwerCheck,
     for (const std::string& argument : pattern) {
       arguments.push_back(argument == "CONTEST"   ? scratch_.PathOf("contest.ini")
                           : argument == "MISSING" ? scratch_.PathOf("missing.ini")
+                          : argument == "FIFO"    ? scratch_.PathOf("fifo.ini")
                                                   : argument);
     }
     arguments.push_back(logs_);
@@ -237,10 +243,23 @@ TEST_P(LogwerCheckSettings, TakesTheCriteriaFromTheRightPlace) {
   }
 }
 
+TEST_F(LogwerCheckSettings, AFifoBesideTheProgramGivesTheInitialValues) {
+  std::filesystem::remove(scratch_.PathOf("bin/logwer.ini"));
+  std::filesystem::rename(scratch_.PathOf("fifo.ini"), scratch_.PathOf("bin/logwer.ini"));
+  const TRunResult result = RunProgram(scratch_, program_, Arguments({}));
+  EXPECT_EQ(result.ExitStatus, 1);
+  EXPECT_TRUE(result.Output.starts_with("SP5AAA.cbr: Nieprawid\xC5\x82owe pasmo:"))
+      << result.Output;
+  EXPECT_EQ(result.Errors, "");
+}
+
 const TSettingsCase kSettingsCases[] = {
     {"FileBesideTheProgramWithoutTheOption", {}, nullptr},
     {"NamedFileInsteadOfTheOneBeside", {"--settings", "CONTEST"}, "Nieprawid\xC5\x82owa data:"},
     {"MissingFileGivesTheInitialValues", {"--settings", "MISSING"}, "Nieprawid\xC5\x82owe pasmo:"},
+    // What is no regular file is never waited for nor read without end: it counts as unreadable.
+    {"FifoGivesTheInitialValues", {"--settings", "FIFO"}, "Nieprawid\xC5\x82owe pasmo:"},
+    {"DeviceGivesTheInitialValues", {"--settings", "/dev/zero"}, "Nieprawid\xC5\x82owe pasmo:"},
     // --date replaces the file's date and nothing else: the file's band switch stays off.
     {"OptionReplacesOnlyItsOwnSetting", {"--settings", "CONTEST", "--date", "2009-01-05"}, nullptr},
 };

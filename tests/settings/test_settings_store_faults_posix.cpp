@@ -7,6 +7,7 @@
 
 #include "settings/ini_file_error.h"
 #include "settings/settings_store.h"
+#include "settings/whole_file.h"
 #include "support/temp_folder.h"
 #include "write_faults_posix.h"
 
@@ -71,6 +72,31 @@ TEST(SettingsStoreFaults, AReadOnlyFileIsNeitherReplacedNorRewritten) {
       EXPECT_EQ(info.st_mode & 07777, mode);
     }
   }
+}
+
+// A logwer.ini that is no regular file (a FIFO would keep the program from ever starting, a
+// device would be read until memory ran out) or too large reads as unreadable, and is kept.
+TEST(SettingsStoreFaults, WhatIsNoSettingsFileGivesTheInitialValuesAndIsLeftAlone) {
+  const logwer::testing::TTempFolder folder;
+  ASSERT_EQ(::mkfifo(folder.PathOf("fifo.ini").c_str(), 0644), 0);
+  std::filesystem::create_symlink("/dev/zero", folder.PathOf("device.ini"));
+  const std::string huge =
+      "[Parametry]\r\n80M=0\r\nKatalog=/big\r\n;" + std::string(kMaxWholeFileSize, 'x') + "\r\n";
+  folder.Write("huge.ini", huge);
+  const TSettingsEnvironment env{kDayFirst, {2009, 1, 5}};
+  for (const char* name : {"fifo.ini", "device.ini", "huge.ini"}) {
+    SCOPED_TRACE(name);
+    const std::string path = folder.PathOf(name);
+    ASSERT_TRUE(SettingsFileExists(path));
+    TCheckCriteria criteria;
+    LoadRules(path, criteria, env);
+    EXPECT_EQ(criteria, TCheckCriteria{});
+    EXPECT_EQ(LoadFolder(path, "/start"), "/start");
+    EXPECT_THROW(SaveAll(path, TCheckCriteria{}, "/new", kDayFirst), EIniFileError);
+  }
+  EXPECT_EQ(std::filesystem::status(folder.PathOf("fifo.ini")).type(),
+            std::filesystem::file_type::fifo);
+  EXPECT_EQ(folder.Read("huge.ini"), huge);
 }
 
 TEST(SettingsStorePath, IsLogwerIniBesideTheRunningProgram) {
