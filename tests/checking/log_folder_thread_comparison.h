@@ -34,8 +34,10 @@ class TCallLog : public TRunProgress {
  public:
   explicit TCallLog(std::string failAt) : failAt_(std::move(failAt)) {}
   void Position(std::size_t index) override { Note("Position " + std::to_string(index)); }
-  void Found(std::size_t index, std::string_view message, std::string_view line) override {
-    Note("Found " + std::to_string(index) + " " + std::string(message) + " " + std::string(line));
+  void Found(std::size_t index, std::string_view message, std::string_view line,
+             bool lineCut) override {
+    Note("Found " + std::to_string(index) + " " + std::string(message) + " " + std::string(line) +
+         (lineCut ? " (cut)" : ""));
   }
   std::vector<std::string> calls;
 

@@ -31,7 +31,7 @@ TEST(OrderedWorkQueueTest, TheWindowWrapsAroundItsSlots) {
   for (std::size_t item = 0; item < 7; ++item) {
     ASSERT_EQ(queue.Claim(), item);
     queue.Complete(item, item * 10);
-    taken.push_back(queue.Take());
+    taken.push_back(queue.Take().value());
   }
   EXPECT_EQ(taken, (std::vector<std::size_t>{0, 10, 20, 30, 40, 50, 60}));
 }
@@ -61,7 +61,7 @@ TEST(OrderedWorkQueueTest, AWorkerWaitsForTheOwnerToTakeAResultWhenTheWindowIsFu
   TEventLog log;
   std::thread owner([&] {
     log.Add("taking");
-    log.Add("took " + std::to_string(queue.Take()));
+    log.Add("took " + std::to_string(queue.Take().value()));
   });
   // Item 2 would be the third result held at once: it comes only once the owner took result 0.
   const std::optional<std::size_t> third = queue.Claim();

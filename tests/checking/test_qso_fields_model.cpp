@@ -15,6 +15,7 @@
 
 #include "checking/blank_mask.h"
 #include "checking/qso_fields.h"
+#include "checking/record_condenser.h"
 #include "checking/record_rules.h"
 #include "checking/rule_messages.h"
 
@@ -406,6 +407,81 @@ TEST(RecordCheckModel, DatesOfAnyNumbersAreWrittenInFull) {
     EXPECT_EQ(CheckQsoLine(criteria, "QSO: 3512 CW " + text + " 1502"), std::nullopt) << text;
     EXPECT_EQ(CheckQsoLine(criteria, "QSO: 3512 CW " + text + "0 1502"), messages::kBadDate)
         << text;
+  }
+}
+
+// A record whose fields are stretched far beyond what the condenser keeps of a field: long runs
+// of zeros before digits, of letters, of digits, of bytes that trimming drops inside a field and at
+// its end, of blanks between fields; now and then a NUL inside.
+std::string MakeLongRecord(TLineMaker& maker) {
+  std::string record = MakeRecord(maker);
+  std::string stretched = record.substr(0, 5);
+  for (std::size_t at = 5; at < record.size(); ++at) {
+    const char c = record[at];
+    stretched += c;
+    if (maker.Below(6) != 0) {
+      continue;
+    }
+    const std::size_t length = 1 + maker.Below(60);
+    switch (maker.Below(7)) {
+      case 0:
+        stretched.insert(stretched.size() - 1, std::string(length, '0'));
+        break;
+      case 1:
+        stretched += std::string(length, c == ' ' ? ' ' : 'k');
+        break;
+      case 2:
+        stretched += std::string(length, '7');
+        break;
+      case 3:
+        stretched += std::string(length, '\t') + (maker.Below(2) == 0 ? "x" : "");
+        break;
+      case 4:
+        stretched += std::string(1, '\0') + maker.Runs(length);
+        break;
+      case 5:
+        stretched += maker.Runs(length);
+        break;
+      default:
+        stretched += std::string(length, c);
+        break;
+    }
+  }
+  return stretched;
+}
+
+// The condenser's short line, given the record in pieces of random sizes, against the record
+// itself: the checker must find the same in both, and the line must be short.
+TEST(RecordCondenserModel, TheShortLineHasTheRecordsFinding) {
+  std::vector<TCheckCriteria> sets = CriteriaSets();
+  sets.push_back(sets[1]);
+  sets.back().StartTime = "1500" + std::string(30, '0');  // hours beyond the date's length
+  sets.back().EndTime = "1659" + std::string(40, 'z');
+  sets.push_back(sets[0]);
+  sets.back().SentGroupKind = TGroupKind::gkDigits;
+  sets.back().ReceivedGroupKind = TGroupKind::gkDigits;
+  std::vector<TRecordChecker> checkers;
+  for (const TCheckCriteria& criteria : sets) {
+    checkers.emplace_back(criteria);
+  }
+  TLineMaker maker(70);
+  for (int i = 0; i < 10000; ++i) {
+    const std::string record =
+        i % 4 == 0 ? "QSO:" + maker.Runs(maker.Below(400)) : MakeLongRecord(maker);
+    for (std::size_t c = 0; c < sets.size(); ++c) {
+      TRecordCondenser condenser(sets[c]);
+      std::size_t at = 0;
+      while (at < record.size() && !condenser.Complete()) {
+        const std::size_t piece = 1 + maker.Below(maker.Below(2) == 0 ? 3 : 80);
+        condenser.Add(std::string_view(record).substr(at, piece));
+        at += piece;
+      }
+      const std::string line(condenser.Line());
+      ASSERT_EQ(checkers[c].Check(TExactLine(line).View()),
+                checkers[c].Check(TExactLine(record).View()))
+          << "criteria " << c << ", \"" << record << "\" condensed to \"" << line << '"';
+      ASSERT_LE(line.size(), 4 + 10 * 50u) << "criteria " << c << ", \"" << record << '"';
+    }
   }
 }
 
