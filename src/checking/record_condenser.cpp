@@ -32,11 +32,18 @@ TRecordCondenser::TRecordCondenser(const TCheckCriteria& criteria)
             1) {}
 
 void TRecordCondenser::Add(std::string_view piece) {
-  for (const char c : piece) {
-    if (complete_) {
-      return;
+  std::size_t at = 0;
+  while (at < piece.size() && !complete_) {
+    if (place_ == TPlace::kInField && field_.head.size() == keep_) {
+      // Far into a long field: all of it up to the next blank at once.
+      const std::size_t blank = std::min(piece.find(' ', at), piece.size());
+      if (blank != at) {
+        AddRunToField(piece.substr(at, blank - at));
+        at = blank;
+        continue;
+      }
     }
-    AddByte(c);
+    AddByte(piece[at++]);
   }
 }
 
@@ -99,6 +106,40 @@ void TRecordCondenser::AddToField(char c) {
   field.kinds |= ByteKind(c);
   field.allLetters = field.allLetters && ByteKind(c) == kLetterByte;
   field.integer.Add(std::string_view(&c, 1));
+}
+
+// What AddToField does byte by byte, for bytes without a blank once the head is full.
+void TRecordCondenser::AddRunToField(std::string_view run) {
+  TField& field = field_;
+  std::size_t kept = run.size();
+  while (kept > 0 && IsTrimmedByte(run[kept - 1])) {
+    --kept;
+  }
+  if (kept == 0) {
+    if (field.seen == field.length) {
+      field.firstDropped = run[0];
+    }
+    field.seen += run.size();
+    return;
+  }
+  if (field.seen != field.length) {
+    field.allLetters = false;
+    field.integer.Add(std::string_view(&field.firstDropped, 1));
+  }
+  const std::string_view content = run.substr(0, kept);
+  field.integer.Add(content);
+  for (const char c : content) {
+    if (field.kinds == (kDigitByte | kLetterByte) && !field.allLetters) {
+      break;  // nothing more to learn
+    }
+    field.kinds |= ByteKind(c);
+    field.allLetters = field.allLetters && ByteKind(c) == kLetterByte;
+  }
+  field.length = field.seen + kept;
+  field.seen += run.size();
+  if (kept != run.size()) {
+    field.firstDropped = run[kept];
+  }
 }
 
 std::string TRecordCondenser::StandIn(const TField& field, bool last) const {

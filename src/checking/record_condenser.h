@@ -49,6 +49,7 @@ class TRecordCondenser {
 
   void AddByte(char c);
   void AddToField(char c);
+  void AddRunToField(std::string_view run);
   // Puts the field into the line; last tells that no blank follows it in the record.
   void Emit(const TField& field, bool last);
   std::string StandIn(const TField& field, bool last) const;
