@@ -52,11 +52,12 @@ class TCallLog : public TRunProgress {
 };
 
 inline TObservedRun ObserveRun(const std::string& folder, const std::vector<std::string>& names,
-                               unsigned threadCount, const std::string& failAt = "") {
+                               unsigned threadCount, const std::string& failAt = "",
+                               const TThreadStarter& startThread = StartThread) {
   TObservedRun run;
   TCallLog log(failAt);
   try {
-    CheckLogFolder(folder, names, TCheckCriteria{}, log, threadCount);
+    CheckLogFolder(folder, names, TCheckCriteria{}, log, threadCount, startThread);
     run.ending = "done";
   } catch (const EInOutError& error) {
     run.ending = "EInOutError " + std::to_string(error.ErrorCode()) + " " + error.what();

@@ -86,5 +86,38 @@ TEST(OrderedWorkQueueTest, StopSendsAWaitingWorkerAwayButClaimedItemsCanStillBeT
   EXPECT_EQ(queue.Take(), 7);
 }
 
+TEST(OrderedWorkQueueTest, AHeldQueueHandsOutNothingUntilItIsOpened) {
+  TOrderedWorkQueue<int> queue(2, 2, TOrderedWorkQueue<int>::TStart::kHeld);
+  TEventLog log;
+  std::thread worker([&] { log.Add("claimed " + std::to_string(queue.Claim().value_or(99))); });
+  log.Add("opening");
+  queue.Open();
+  worker.join();
+  EXPECT_EQ(log.Events(), (std::vector<std::string>{"opening", "claimed 0"}));
+}
+
+// An item that no worker claimed and none will (the queue is stopped, or every worker has left)
+// comes back empty: the owner does it itself. What was claimed still comes back.
+TEST(OrderedWorkQueueTest, AnItemNoWorkerWillClaimIsTheOwners) {
+  for (const bool stopped : {false, true}) {
+    TOrderedWorkQueue<int> queue(3, 3);
+    EXPECT_EQ(queue.Take(), std::nullopt) << "before any worker joins";
+    queue.Join();
+    ASSERT_EQ(queue.Claim(), 1u);
+    std::thread worker([&] {
+      queue.Complete(1, 10);
+      if (stopped) {
+        queue.Stop();
+      } else {
+        queue.Leave();
+      }
+    });
+    EXPECT_EQ(queue.Take(), 10);
+    EXPECT_EQ(queue.Take(), std::nullopt) << (stopped ? "stopped" : "left");
+    worker.join();
+    EXPECT_EQ(queue.Claim(), std::nullopt);
+  }
+}
+
 }  // namespace
 }  // namespace logwer
