@@ -74,9 +74,7 @@ class TFolderRun {
         progress_(progress),
         logs_(LogsOf(fileNames)),
         queue_(logs_.size(), kReadAhead, TLogQueue::TStart::kHeld),
-        // More threads than logs would have nothing to read; one thread is the calling one.
-        threads_(*this, threadCount > 1 ? std::min<std::size_t>(threadCount, logs_.size()) : 0,
-                 startThread),
+        threads_(*this, ThreadsFor(threadCount, logs_.size()), startThread),
         report_(CreateReportFile(JoinPath(folder, kReportFileName))) {
     queue_.Open();
   }
@@ -166,6 +164,13 @@ class TFolderRun {
       }
     }
     return logs;
+  }
+
+  // More threads than logs would have nothing to read; a single one is left out, as the calling
+  // thread reads as fast alone.
+  static std::size_t ThreadsFor(unsigned threadCount, std::size_t logCount) {
+    const std::size_t threads = std::min<std::size_t>(threadCount, logCount);
+    return threads > 1 ? threads : 0;
   }
 
   static bool OutOfDescriptors(const TLogOutcome& outcome) {
