@@ -175,6 +175,9 @@ TEST_F(LogwerCheckLimits, AKernelFileThatNeverEndsIsReadAsTheEmptyFileItSaysItIs
 // one could not open is read again in turn. Every run gives the same report; with no descriptor
 // left for a log at all, every run fails alike.
 TEST_F(LogwerCheckLimits, FewOpenFilesGiveTheSameOutcomeEveryTime) {
+  if (UnderSanitizers()) {
+    GTEST_SKIP() << "the sanitizers' checks need descriptors of their own";
+  }
   std::string report;
   for (int i = 0; i < 60; ++i) {
     const bool badOne = i % 20 == 19;
