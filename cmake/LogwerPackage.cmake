@@ -74,6 +74,10 @@ set(CPACK_DEBIAN_PACKAGE_SECTION hamradio)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 if(TARGET logwer-score)
+  string(APPEND CPACK_PACKAGE_DESCRIPTION "
+.
+logwer-score cross-checks the logs against each other, scores the contest and
+writes its results table and a report for each station.")
   # The country and call lists the scoring reads.
   set(CPACK_DEBIAN_PACKAGE_DEPENDS hamradio-files)
 endif()
