@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <csignal>
 #include <cstdlib>
 #include <stdexcept>
@@ -14,6 +15,7 @@
 #include <vector>
 
 #include "support/temp_folder.h"
+#include "support/unprivileged_posix.h"
 
 // Runs a built program as a child process, the way a shell or a script would, and gathers what it
 // leaves: the exit status, standard output and standard error.
@@ -30,21 +32,39 @@ enum class TOutputTo { File, FullDisk, ClosedPipe };
 // How the child is started beyond its arguments.
 struct TChildSetup {
   TOutputTo OutputTo = TOutputTo::File;
+  // Variables set ("NAME=value") or unset ("NAME") in its environment.
+  std::vector<std::string> Variables;
+  // As an ordinary user: nobody, when the tests run as root.
+  bool OrdinaryUser = false;
   // Standard descriptors closed before the program starts, as `>&-` closes them.
   std::vector<int> Closed;
   // Resource limits (RLIMIT_AS, RLIMIT_NOFILE, ...) set for the program alone.
   std::vector<std::pair<int, rlim_t>> Limits;
 };
 
-// The environment of the calling test with LC_ALL=C, whose date format is mm/dd/yy.
-inline std::vector<std::string> CLocaleEnvironment() {
+inline std::string_view NameOf(std::string_view variable) {
+  return variable.substr(0, variable.find('='));
+}
+
+// The environment of the calling test with LC_ALL=C, whose date format is mm/dd/yy, and the
+// child's own variables.
+inline std::vector<std::string> ChildEnvironment(const TChildSetup& child) {
+  std::vector<std::string> changes = child.Variables;
+  changes.emplace_back("LC_ALL=C");
   std::vector<std::string> environment;
   for (char** variable = environ; *variable != nullptr; ++variable) {
-    if (!std::string_view(*variable).starts_with("LC_ALL=")) {
+    const auto changed = [variable](const std::string& change) {
+      return NameOf(change) == NameOf(*variable);
+    };
+    if (std::none_of(changes.begin(), changes.end(), changed)) {
       environment.emplace_back(*variable);
     }
   }
-  environment.emplace_back("LC_ALL=C");
+  for (const std::string& change : changes) {
+    if (change.find('=') != std::string::npos) {
+      environment.push_back(change);
+    }
+  }
   return environment;
 }
 
@@ -68,7 +88,7 @@ inline TRunResult RunProgram(const TTempFolder& scratch, std::string program,
   const std::string errorsPath = scratch.PathOf("stderr");
   arguments.insert(arguments.begin(), program);
   const std::vector<char*> argv = NullTerminated(arguments);
-  std::vector<std::string> environment = CLocaleEnvironment();
+  std::vector<std::string> environment = ChildEnvironment(setup);
   const std::vector<char*> envp = NullTerminated(environment);
   int pipeEnds[2] = {-1, -1};
   if (outputTo == TOutputTo::ClosedPipe && (pipe(pipeEnds) != 0 || close(pipeEnds[0]) != 0)) {
@@ -96,6 +116,7 @@ inline TRunResult RunProgram(const TTempFolder& scratch, std::string program,
       const rlimit limit{value, value};
       ready = ready && setrlimit(resource, &limit) == 0;
     }
+    ready = ready && (!setup.OrdinaryUser || BecomeOrdinaryUser());
     // Pending alarms live on through execve.
     alarm(60);
     if (ready) {

@@ -141,6 +141,10 @@ TEST_F(LogwerCheck, HelpAndVersionGoToStandardOutput) {
   const TRunResult help = RunProgram(scratch_, LOGWER_CHECK_PROGRAM, {"--help"});
   EXPECT_EQ(help.ExitStatus, 0);
   EXPECT_TRUE(help.Output.starts_with("Usage: logwer-check [OPTIONS] FOLDER\n")) << help.Output;
+  // The settings file it names is the one the program reads: beside it, in a writable folder.
+  const std::string beside =
+      std::filesystem::path(LOGWER_CHECK_PROGRAM).parent_path() / "logwer.ini";
+  EXPECT_NE(help.Output.find("\n  " + beside + "\n"), std::string::npos) << help.Output;
   EXPECT_EQ(help.Errors, "");
   const TRunResult version = RunProgram(scratch_, LOGWER_CHECK_PROGRAM, {"--version"});
   EXPECT_EQ(version.ExitStatus, 0);
@@ -265,6 +269,111 @@ const TSettingsCase kSettingsCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Table, LogwerCheckSettings, ::testing::ValuesIn(kSettingsCases),
+                         [](const auto& info) { return std::string(info.param.Name); });
+
+// Which settings file a copy of the program reads without --settings, run by an ordinary user,
+// for whom a read-only folder is closed. Each file gives the log a finding of its own.
+struct TPlaceCase {
+  const char* Name;
+  bool ReadOnlyFolder;
+  bool FileBeside;
+  // XDG_CONFIG_HOME: "XDG" stands for the folder xdg/, nullptr for no variable.
+  const char* XdgConfigHome;
+  bool XdgFile;
+  const char* Finding;    // nullptr when the log passes
+  const char* NamedFile;  // the settings file --help names, in the scratch folder
+};
+
+void PrintTo(const TPlaceCase& c, std::ostream* out) {
+  *out << c.Name;
+}
+
+class LogwerCheckSettingsPlace : public LogwerCheck,
+                                 public ::testing::WithParamInterface<TPlaceCase> {
+ protected:
+  LogwerCheckSettingsPlace() {
+    scratch_.Write("logs/SP5AAA.cbr",
+                   "QSO: 7012 CW 2009-01-05 1502 SP5AAA 599 001A SP6BBB 599 002B\r\n");
+    scratch_.MakeFolder("bin");
+    std::filesystem::copy_file(LOGWER_CHECK_PROGRAM, scratch_.PathOf("bin/logwer-check"));
+    std::filesystem::create_directories(scratch_.PathOf("xdg/logwer"));
+    std::filesystem::create_directories(scratch_.PathOf("home/.config/logwer"));
+    scratch_.Write(
+        "home/.config/logwer/logwer.ini",
+        "[Kryteria]\r\nPasmo=0\r\nData=0\r\nCzas=1\r\n[Parametry]\r\nPocz\xB9tek=1600\r\n");
+    // The report is written by the user who runs the check.
+    std::filesystem::permissions(logs_, std::filesystem::perms::all);
+  }
+  ~LogwerCheckSettingsPlace() override {
+    std::filesystem::permissions(scratch_.PathOf("bin"), std::filesystem::perms::owner_all);
+  }
+
+  TChildSetup Child(const TPlaceCase& c) const {
+    TChildSetup child;
+    child.Variables = {"HOME=" + scratch_.PathOf("home")};
+    child.OrdinaryUser = true;
+    if (c.XdgConfigHome == nullptr) {
+      child.Variables.emplace_back("XDG_CONFIG_HOME");
+    } else {
+      child.Variables.push_back("XDG_CONFIG_HOME=" + (c.XdgConfigHome == std::string("XDG")
+                                                          ? scratch_.PathOf("xdg")
+                                                          : std::string(c.XdgConfigHome)));
+    }
+    return child;
+  }
+};
+
+TEST_P(LogwerCheckSettingsPlace, ReadsTheFileTheProgramWouldKeep) {
+  const TPlaceCase& c = GetParam();
+  if (c.FileBeside) {
+    scratch_.Write("bin/logwer.ini", "[Kryteria]\r\nPasmo=0\r\nData=0\r\n");
+  }
+  if (c.XdgFile) {
+    scratch_.Write("xdg/logwer/logwer.ini",
+                   "[Kryteria]\r\nPasmo=0\r\n[Parametry]\r\nData=01/04/09\r\n");
+  }
+  std::filesystem::permissions(scratch_.PathOf("bin"), c.ReadOnlyFolder
+                                                           ? std::filesystem::perms(0555)
+                                                           : std::filesystem::perms::all);
+  const std::string program = scratch_.PathOf("bin/logwer-check");
+
+  const TRunResult result = RunProgram(scratch_, program, {logs_}, Child(c));
+  EXPECT_EQ(result.Errors, "");
+  if (c.Finding == nullptr) {
+    EXPECT_EQ(result.Output,
+              "Sprawdzone logi: 1, z b\xC5\x82\xC4\x99"
+              "dami: 0.\n");
+  } else {
+    EXPECT_EQ(result.Output, "SP5AAA.cbr: " + std::string(c.Finding) +
+                                 " QSO: 7012 CW 2009-01-05 1502 SP5AAA 599 001A SP6BBB 599 002B\n"
+                                 "Sprawdzone logi: 1, z b\xC5\x82\xC4\x99"
+                                 "dami: 1.\n");
+  }
+
+  const TRunResult help = RunProgram(scratch_, program, {"--help"}, Child(c));
+  const std::string named = "\n  " + scratch_.PathOf(c.NamedFile) + "\n";
+  EXPECT_NE(help.Output.find(named), std::string::npos) << help.Output;
+}
+
+constexpr const char* kXdgIni = "xdg/logwer/logwer.ini";
+constexpr const char* kHomeIni = "home/.config/logwer/logwer.ini";
+constexpr const char* kDateFinding = "Nieprawid\xC5\x82owa data:";
+constexpr const char* kTimeFinding = "Nieprawid\xC5\x82owa godzina:";
+constexpr const char* kBandFinding = "Nieprawid\xC5\x82owe pasmo:";
+
+const TPlaceCase kPlaceCases[] = {
+    {"InstalledReadsXdgConfigHome", true, false, "XDG", true, kDateFinding, kXdgIni},
+    {"InstalledWithoutXdgConfigHomeReadsHomeConfig", true, false, nullptr, true, kTimeFinding,
+     kHomeIni},
+    {"InstalledIgnoresARelativeXdgConfigHome", true, false, "xdg", true, kTimeFinding, kHomeIni},
+    {"InstalledWithoutAFileGivesTheInitialValues", true, false, "XDG", false, kBandFinding,
+     kXdgIni},
+    {"AFileBesideAReadOnlyFolderWins", true, true, "XDG", true, nullptr, "bin/logwer.ini"},
+    {"AWritableFolderKeepsTheFileBeside", false, false, "XDG", true, kBandFinding,
+     "bin/logwer.ini"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Table, LogwerCheckSettingsPlace, ::testing::ValuesIn(kPlaceCases),
                          [](const auto& info) { return std::string(info.param.Name); });
 
 }  // namespace
