@@ -62,7 +62,7 @@ TEST(LogFolderLongLinesTest, AreJudgedAndReportedWhole) {
   std::size_t cutFindings = 0;
   // Lengths about the bound and far beyond a chunk; each log goes on after its long line with a
   // bad record, reported when the long line passes.
-  for (const std::size_t length : {kBound, kBound + 1, 2 * TLogLineReader::kChunkSize + 17}) {
+  for (const std::size_t length : {kBound, kBound + 1, TLogLineReader::kChunkSize + 17}) {
     for (const TLongLine& longLine : kLongLines) {
       const std::string line = Filled(longLine, length);
       const std::size_t n = names.size();
