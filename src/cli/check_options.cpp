@@ -19,7 +19,8 @@ constexpr std::string_view kHelpStart =
     R"(Usage: logwer-check [OPTIONS] FOLDER
 Checks the logs (*.cbr, *.log) of FOLDER as Logwer's "Start" does: writes the
 first bad record of each log, under its message, to FOLDER/_logwer.txt, prints
-one line per log with a finding ("NAME: MESSAGE RECORD"), then a summary.
+one line per log with a finding ("NAME: MESSAGE RECORD"; a record longer than
+64 KiB shows its start and an ellipsis), then a summary.
 
 The criteria come from the settings file of the program Logwer when it exists,
 else from the initial values; each option below replaces one setting of them.
@@ -30,7 +31,8 @@ may write to the executable's folder (a copy unpacked anywhere), otherwise
 constexpr std::string_view kHelpOptions =
     R"(
   --settings FILE       read the criteria from FILE instead; a FILE that does
-                        not exist gives the initial values
+                        not exist or cannot be read (no regular file, larger
+                        than 64 KiB) gives the initial values
   --rules LIST|none     the enabled rules, replacing all seven switches; LIST is
                         a comma-separated subset of date,time,band,reports,
                         sent-group,received-group,category

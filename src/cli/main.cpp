@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "checking/error_box_text.h"
+#include "checking/standard_descriptors.h"
 #include "cli/check_options.h"
 #include "cli/check_run.h"
 #include "cli/console_output.h"
@@ -47,6 +48,12 @@ int Run(const logwer::TCheckOptions& options) {
 }  // namespace
 
 int main(int argc, char* argv[]) {
+  try {
+    logwer::OpenClosedStandardDescriptors();
+  } catch (const std::exception& error) {
+    TellError(logwer::ErrorBoxText(error.what()));
+    return logwer::kExitFailure;
+  }
   std::setlocale(LC_ALL, "");
   const std::vector<std::string_view> arguments(argv + (argc > 0 ? 1 : 0), argv + argc);
   const auto parsed = logwer::ParseCheckOptions(arguments);
