@@ -420,6 +420,7 @@ class Simulation:
                 # Every pair has used every band and mode the two share.
                 raise SystemExit("contest_simulator: the stations cannot make that many "
                                  "contacts; add stations or ask for fewer contacts")
+        self.pairs = None  # only the making of contacts needs it
 
     def _make_rare(self, station, logging):
         """One to three contacts, on different bands, with each of station.rare stations that
@@ -645,7 +646,8 @@ def _cumulative(stations):
 
 
 class LogWriter:
-    """Writes the logs of some stations, and returns their part of truth.json."""
+    """Writes the logs of a run of stations, and their part of truth.json into a file of its
+    own."""
 
     def __init__(self, sim, truth, folder):
         self.sim, self.truth, self.folder = sim, truth, folder
@@ -653,13 +655,16 @@ class LogWriter:
         self.stamps = [(contest.start + datetime.timedelta(minutes=m)).strftime("%Y-%m-%d %H%M")
                        for m in range(-120, contest.minutes + 120)]
 
-    def __call__(self, stations):
+    def __call__(self, run):
+        number, stations = run
         parts = []
         for index in stations:
             station = self.sim.stations[index]
             (self.folder / station.file).write_bytes(self.text(station).encode("ascii"))
             parts.append(contest_truth.log_json(self.sim, self.truth, station))
-        return parts
+        part = self.folder / f".truth-{number}.part"
+        part.write_text(",\n".join(parts), encoding="ascii")
+        return part
 
     def text(self, station):
         sim, contest, stamps = self.sim, self.sim.contest, self.stamps
@@ -717,8 +722,8 @@ def check_folder(folder, replace):
 _FORKED_WRITER = None
 
 
-def _write_in_worker(stations):
-    return _FORKED_WRITER(stations)
+def _write_in_worker(run):
+    return _FORKED_WRITER(run)
 
 
 def write_folder(sim, truth, folder, replace, jobs):
@@ -732,22 +737,24 @@ def write_folder(sim, truth, folder, replace, jobs):
         partial.mkdir(parents=True)
         logs = sorted((s for s in sim.stations if s.has_log), key=lambda s: s.file)
         writer = LogWriter(sim, truth, partial)
-        jobs = max(1, min(jobs, len(logs) // 500))  # a process is worth it for many logs only
-        chunks = [[s.index for s in logs[i::jobs]] for i in range(jobs)]
-        if jobs > 1:
+        step = max(1, -(-len(logs) // jobs))
+        runs = [(n, [s.index for s in logs[start:start + step]])
+                for n, start in enumerate(range(0, len(logs), step))]
+        if len(runs) > 1:
             # Forked workers find the finished simulation in the writer they inherit, rather
-            # than have it sent; each writes every jobs-th log.
+            # than have it sent; each writes a run of logs in the order of their files.
             global _FORKED_WRITER
             _FORKED_WRITER = writer
             try:
-                with multiprocessing.get_context("fork").Pool(jobs) as pool:
-                    results = pool.map(_write_in_worker, chunks)
+                with multiprocessing.get_context("fork").Pool(len(runs)) as pool:
+                    parts = pool.map(_write_in_worker, runs)
             finally:
                 _FORKED_WRITER = None
         else:
-            results = [writer(chunks[0])]
-        parts = [results[i % jobs][i // jobs] for i in range(len(logs))]
+            parts = [writer(run) for run in runs]
         contest_truth.write(sim, truth, partial / "truth.json", parts)
+        for part in parts:
+            part.unlink()
         if folder.exists():
             shutil.rmtree(folder)
         partial.rename(folder)
@@ -853,7 +860,9 @@ def main(argv=None):
     # would only cost time.
     gc.disable()
     sim, truth = simulate(args)
-    write_folder(sim, truth, args.folder, args.replace, args.jobs)
+    # A process is worth it for many logs only.
+    write_folder(sim, truth, args.folder, args.replace,
+                 max(1, min(args.jobs, truth.summary["logs"] // 500)))
     summary = truth.summary
     print(f"{args.folder}: {summary['logs']} logs, {summary['qso_lines']} QSO lines, "
           f"{summary['planted_errors']} planted errors, {summary['undecidable_lines']} "

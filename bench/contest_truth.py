@@ -26,6 +26,7 @@ import bisect
 import datetime
 import json
 import multiprocessing
+import shutil
 
 import call_edits
 
@@ -96,12 +97,12 @@ class Candidates:
                 key = (worked_of[line], contact_of[line].band)
                 entry = naming.get(key)
                 if entry is None:
-                    naming[key] = [(time_of[line], line)]
+                    naming[key] = [line]
                 else:
-                    entry.append((time_of[line], line))
-        for key, entry in naming.items():
-            entry.sort()
-            naming[key] = ([t for t, _ in entry], [line for _, line in entry])
+                    entry.append(line)
+        for key, ids in naming.items():
+            ids.sort(key=time_of.__getitem__)  # stable: ties stay in line order
+            naming[key] = ([time_of[line] for line in ids], ids)
         self.naming = naming
         step = -(-len(lines) // jobs)
         runs = [(start, min(start + step, len(lines))) for start in range(0, len(lines), step)]
@@ -501,9 +502,9 @@ def log_json(sim, truth, station):
             + ",\n".join(_contact_json(sim, truth, line) for line in station.lines) + "]}")
 
 
-def write(sim, truth, path, logs):
+def write(sim, truth, path, parts):
     """truth.json: the contest, a summary, the logs' entries (log_json, in the order of their
-    files) and the planted errors."""
+    files, from the files parts, each holding a run of them) and the planted errors."""
     contest = sim.contest
     first = contest.start.strftime("%Y-%m-%d %H%M")
     last = (contest.start + datetime.timedelta(minutes=contest.minutes - 1)).strftime(
@@ -517,7 +518,11 @@ def write(sim, truth, path, logs):
     }
     with open(path, "w", encoding="ascii", newline="\n") as out:
         out.write(json.dumps(head, indent=1)[:-2] + ',\n"logs":[\n')
-        out.write(",\n".join(logs))
+        for n, part in enumerate(parts):
+            if n:
+                out.write(",\n")
+            with open(part, encoding="ascii") as run:
+                shutil.copyfileobj(run, out)
         out.write('\n],\n"planted":[\n')
         out.write(",\n".join(_planted_json(sim, error) for error in truth.planted))
         out.write("\n]}\n")
