@@ -16,7 +16,6 @@ import datetime
 import functools
 import gc
 import itertools
-import multiprocessing
 import os
 import random
 import shutil
@@ -28,6 +27,7 @@ sys.path.insert(0, str(Path(__file__).resolve().parent))
 
 import call_edits  # noqa: E402
 import contest_truth  # noqa: E402
+import forked  # noqa: E402
 
 MASTER_SCP = Path("/usr/share/hamradio-files/MASTER.SCP")
 POLISH_PREFIXES = ("SP", "SQ", "SN", "SO", "SR", "HF", "3Z")
@@ -719,13 +719,6 @@ def check_folder(folder, replace):
                          "pass --replace")
 
 
-_FORKED_WRITER = None
-
-
-def _write_in_worker(run):
-    return _FORKED_WRITER(run)
-
-
 def write_folder(sim, truth, folder, replace, jobs):
     """Writes the logs and truth.json into a new folder beside the target, then renames it into
     place, so that a failed run leaves no half folder."""
@@ -740,18 +733,8 @@ def write_folder(sim, truth, folder, replace, jobs):
         step = max(1, -(-len(logs) // jobs))
         runs = [(n, [s.index for s in logs[start:start + step]])
                 for n, start in enumerate(range(0, len(logs), step))]
-        if len(runs) > 1:
-            # Forked workers find the finished simulation in the writer they inherit, rather
-            # than have it sent; each writes a run of logs in the order of their files.
-            global _FORKED_WRITER
-            _FORKED_WRITER = writer
-            try:
-                with multiprocessing.get_context("fork").Pool(len(runs)) as pool:
-                    parts = pool.map(_write_in_worker, runs)
-            finally:
-                _FORKED_WRITER = None
-        else:
-            parts = [writer(run) for run in runs]
+        # Each process writes a run of logs in the order of their files.
+        parts = forked.forked_map(writer, runs)
         contest_truth.write(sim, truth, partial / "truth.json", parts)
         for part in parts:
             part.unlink()

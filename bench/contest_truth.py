@@ -25,10 +25,10 @@ import array
 import bisect
 import datetime
 import json
-import multiprocessing
 import shutil
 
 import call_edits
+import forked
 
 TOLERANCE = 5
 # How a line can pair with another under the rules.
@@ -104,18 +104,9 @@ class Candidates:
             ids.sort(key=time_of.__getitem__)  # stable: ties stay in line order
             naming[key] = ([time_of[line] for line in ids], ids)
         self.naming = naming
-        step = -(-len(lines) // jobs)
+        step = max(1, -(-len(lines) // jobs))
         runs = [(start, min(start + step, len(lines))) for start in range(0, len(lines), step)]
-        if jobs > 1 and len(runs) > 1:
-            global _FORKED
-            _FORKED = self
-            try:
-                with multiprocessing.get_context("fork").Pool(len(runs)) as pool:
-                    parts = pool.map(_search_in_worker, runs)
-            finally:
-                _FORKED = None
-        else:
-            parts = [self._search(*run) for run in runs]
+        parts = forked.forked_map(self._search, runs)
         self.naming = None
         single = array.array("q")
         several, miscopied = {}, {}
@@ -125,7 +116,8 @@ class Candidates:
             miscopied.update(part_miscopied)
         return single, several, miscopied
 
-    def _search(self, first, end):
+    def _search(self, run):
+        first, end = run
         lines = self.lines
         own_of, worked_of, time_of = lines.station, lines.worked, lines.time
         contact_of, matchable = lines.contact, lines.matchable
@@ -183,13 +175,6 @@ class Candidates:
                 elif call_edits.one_edit_apart(theirs, own):
                     found.append((other, THEY_MISCOPIED_ME))
         return found + [(other, I_MISCOPIED_THEM) for other in self.miscopied(line, worked)]
-
-
-_FORKED = None
-
-
-def _search_in_worker(run):
-    return _FORKED._search(*run)
 
 
 class Truth:

@@ -169,16 +169,17 @@ class Disagreements(unittest.TestCase):
         # The right class on the wrong line finds no planted error either.
         reclass("SP5AAA.cbr", 15, "busted-call", ("DL1BBB.log", 20))(crosscheck)
         reclass("SP5AAA.cbr", 17, "nil")(crosscheck)
+        drop_line("SP5AAA.cbr", 16)(crosscheck)
         _, out, _ = compare(TRUTH, crosscheck)
         # class: expected, found, missed, reported though not expected
         self.assertEqual(row(out, "busted-call"), [1, 0, 1, 1])
         self.assertEqual(row(out, "dupe"), [1, 0, 1, 0])
-        self.assertEqual(row(out, "nil"), [1, 1, 0, 1])
+        self.assertEqual(row(out, "nil"), [1, 0, 1, 1])
         self.assertEqual(row(out, "confirmed"), [3, 3, 0, 0])
         planted = out[out.index("planted error"):]
         # planted error: planted, found, undecidable
         self.assertEqual(row(planted, "busted-call"), [1, 0, 0])
-        self.assertEqual(row(planted, "nil"), [1, 1, 1])
+        self.assertEqual(row(planted, "nil"), [1, 0, 1])
         self.assertEqual(row(planted, "dupe"), [1, 0, 0])
 
     def test_examples_are_a_few_of_many(self):
