@@ -50,6 +50,9 @@ WITHIN_OFFSETS = (-2, -1, 1, 2)
 # Even and at least 8: an offset within and one beyond differ by 6 or more, two beyond by an even
 # number, so no contact lands exactly on the tolerance, where the reading would depend on seconds.
 BEYOND_OFFSETS = (-14, -12, -10, -8, 8, 10, 12, 14)
+if any(abs(a - b) == TOLERANCE for a in WITHIN_OFFSETS + BEYOND_OFFSETS + (0,)
+       for b in WITHIN_OFFSETS + BEYOND_OFFSETS + (0,)):
+    raise AssertionError("two clocks could differ by exactly the tolerance")
 HEADER_LINES = 13
 # One text per serial, shared by every contact that sent it.
 SERIALS = [f"{n:03d}" for n in range(10000)]
@@ -188,9 +191,9 @@ def load_calls(path):
     except OSError as error:
         raise SystemExit(f"contest_simulator: cannot read the call list {path}: "
                          f"{error.strerror}")
-    calls = sorted({line.strip() for line in text.splitlines()
-                    if call_edits.CALL_SHAPE.fullmatch(line.strip())})
-    if len(calls) < 2:
+    calls = sorted(set(filter(call_edits.CALL_SHAPE.fullmatch,
+                              (line.strip() for line in text.splitlines()))))
+    if not calls:
         raise SystemExit(f"contest_simulator: {path} holds no calls")
     return [c for c in calls if is_polish(c)], [c for c in calls if not is_polish(c)]
 
@@ -217,11 +220,11 @@ class Simulation:
 
     # --- stations -----------------------------------------------------------------------------
 
-    def add_station(self, call, has_log, offset=0, modes=("CW", "PH"), bands=None):
+    def add_station(self, call, has_log, offset=0):
+        """A station on all bands in both modes; make_stations then describes it further."""
         station = Station(len(self.stations), call, has_log)
         station.offset = offset
-        station.modes = modes
-        station.bands = tuple(bands or self.contest.bands)
+        station.bands = tuple(self.contest.bands)
         station.file = call + ".cbr"
         if self.contest.polish_rules and station.polish:
             area = call[2] if call[2:3].isdigit() else "0"
@@ -252,9 +255,6 @@ class Simulation:
         clocks = rng.sample(range(len(logging)), round(len(logging) * clock_rate))
         offsets = {i: rng.choice(WITHIN_OFFSETS if n % 2 else BEYOND_OFFSETS)
                    for n, i in enumerate(clocks)}
-        if any(abs(a - b) == TOLERANCE for a in WITHIN_OFFSETS + BEYOND_OFFSETS + (0,)
-               for b in WITHIN_OFFSETS + BEYOND_OFFSETS + (0,)):
-            raise AssertionError("two clocks could differ by exactly the tolerance")
         for i, call in enumerate(logging):
             self._describe(self.add_station(call, True, offsets.get(i, 0)), lf_rate)
         rng.shuffle(silent)
@@ -369,19 +369,19 @@ class Simulation:
         bands, modes, hourly = self._common(x, y)
         if not bands or not modes:
             return None
-        random = self.rng.random
+        draw = self.rng.random
         low, high = self._window(x, y)
         key = (min(x.index, y.index), max(x.index, y.index))
         start_hour = self.contest.start.hour
         for _ in range(4):
-            minute = low + int(random() * (high - low + 1))
+            minute = low + int(draw() * (high - low + 1))
             sums = hourly[(start_hour + minute // 60) % 24]
-            band = bands[bisect.bisect(sums, random() * sums[-1])]
-            mode = modes[0] if len(modes) == 1 else ("CW" if random() < 0.55 else "PH")
+            band = bands[bisect.bisect(sums, draw() * sums[-1])]
+            mode = modes[0] if len(modes) == 1 else ("CW" if draw() < 0.55 else "PH")
             if self._slot_free(key, band, mode, minute):
-                runner = x if random() < 0.5 else y
+                runner = x if draw() < 0.5 else y
                 freq = runner.run_freq.get((band, mode))
-                if freq is None or random() < 0.1:
+                if freq is None or draw() < 0.1:
                     freq = runner.run_freq[(band, mode)] = BANDS[band].frequency(mode, self.rng)
                 return self.add_contact(x, y, band, mode, minute, freq)
         return None
@@ -423,8 +423,7 @@ class Simulation:
         self.pairs = None  # only the making of contacts needs it
 
     def _make_rare(self, station, logging):
-        """One to three contacts, on different bands, with each of station.rare stations that
-        sent a log."""
+        """One to three contacts with each of station.rare stations that sent a log."""
         partners = [s for s in logging if s.polish] if (
             self.contest.polish_rules and not station.polish) else logging
         made = 0
