@@ -20,6 +20,7 @@ import os
 import random
 import shutil
 import sys
+import tempfile
 import time
 from pathlib import Path
 
@@ -711,11 +712,17 @@ class LogWriter:
 
 
 def check_folder(folder, replace):
+    """Refuses a folder that holds anything but an earlier simulated contest, and one of those
+    unless it is to be replaced."""
     if folder.exists() and not folder.is_dir():
         raise SystemExit(f"contest_simulator: {folder} is not a folder")
-    if folder.exists() and any(folder.iterdir()) and not replace:
-        raise SystemExit(f"contest_simulator: {folder} is not empty; choose another folder or "
-                         "pass --replace")
+    if folder.exists() and any(folder.iterdir()):
+        if not (folder / "truth.json").is_file():
+            raise SystemExit(f"contest_simulator: {folder} is not empty and holds no "
+                             "truth.json; choose an empty or new folder")
+        if not replace:
+            raise SystemExit(f"contest_simulator: {folder} holds a simulated contest; pass "
+                             "--replace to replace it")
 
 
 def write_folder(sim, truth, folder, replace, jobs):
@@ -723,10 +730,10 @@ def write_folder(sim, truth, folder, replace, jobs):
     place, so that a failed run leaves no half folder."""
     folder = Path(folder)
     check_folder(folder, replace)
-    partial = folder.with_name(folder.name + ".partial")
+    partial = None
     try:
-        shutil.rmtree(partial, ignore_errors=True)
-        partial.mkdir(parents=True)
+        folder.parent.mkdir(parents=True, exist_ok=True)
+        partial = Path(tempfile.mkdtemp(prefix=f".{folder.name}.", dir=folder.parent))
         logs = sorted((s for s in sim.stations if s.has_log), key=lambda s: s.file)
         writer = LogWriter(sim, truth, partial)
         step = max(1, -(-len(logs) // jobs))
@@ -737,11 +744,13 @@ def write_folder(sim, truth, folder, replace, jobs):
         contest_truth.write(sim, truth, partial / "truth.json", parts)
         for part in parts:
             part.unlink()
+        partial.chmod(0o755)  # as a folder made with mkdir, not mkdtemp's private one
         if folder.exists():
             shutil.rmtree(folder)
         partial.rename(folder)
     except OSError as error:
-        shutil.rmtree(partial, ignore_errors=True)
+        if partial is not None:
+            shutil.rmtree(partial, ignore_errors=True)
         raise SystemExit(f"contest_simulator: cannot write {error.filename or folder}: "
                          f"{error.strerror}")
 
@@ -810,7 +819,7 @@ def parse_args(argv):
                         help="processes for the truth and the writing (default: up to 8); the "
                              "bytes are the same for any number")
     parser.add_argument("--replace", action="store_true",
-                        help="replace the folder when it is not empty")
+                        help="replace the simulated contest the folder holds")
     args = parser.parse_args(argv)
     if args.stations is None:
         args.stations = args.logs + (args.logs + 3) // 4
@@ -841,10 +850,13 @@ def main(argv=None):
     # Millions of small objects and no reference cycles among them: the collector's passes
     # would only cost time.
     gc.disable()
-    sim, truth = simulate(args)
-    # A process is worth it for many logs only.
-    write_folder(sim, truth, args.folder, args.replace,
-                 max(1, min(args.jobs, truth.summary["logs"] // 500)))
+    try:
+        sim, truth = simulate(args)
+        # A process is worth it for many logs only.
+        write_folder(sim, truth, args.folder, args.replace,
+                     max(1, min(args.jobs, truth.summary["logs"] // 500)))
+    finally:
+        gc.enable()
     summary = truth.summary
     print(f"{args.folder}: {summary['logs']} logs, {summary['qso_lines']} QSO lines, "
           f"{summary['planted_errors']} planted errors, {summary['undecidable_lines']} "

@@ -319,13 +319,24 @@ class SameBytes(unittest.TestCase):
                 made[jobs] = {p.name: p.read_bytes() for p in (temp / str(jobs)).iterdir()}
             self.assertEqual(made[1], made[3])
 
-    def test_a_folder_in_use_is_left_alone(self):
+    def test_only_an_earlier_simulated_contest_is_replaced(self):
         with tempfile.TemporaryDirectory() as temp:
-            (Path(temp) / "keep.txt").write_text("x")
-            with self.assertRaises(SystemExit) as refused, redirect_stdout(io.StringIO()):
-                contest_simulator.main([temp, "--logs", "3"])
-            self.assertIn("is not empty", str(refused.exception))
-            self.assertEqual(sorted(p.name for p in Path(temp).iterdir()), ["keep.txt"])
+            other, earlier = Path(temp) / "other", Path(temp) / "earlier"
+            other.mkdir()
+            (other / "keep.txt").write_text("x")
+            small = ["--contest", "generic", "--logs", "4", "--contacts-per-log", "5"]
+            simulate(earlier, *small)
+            cases = [
+                (other, ["--replace"], "is not empty and holds no truth.json"),
+                (earlier, [], "holds a simulated contest; pass --replace"),
+            ]
+            for folder, options, message in cases:
+                with self.subTest(folder.name), self.assertRaises(SystemExit) as refused:
+                    contest_simulator.main([str(folder), *small, *options])
+                self.assertIn(message, str(refused.exception))
+            self.assertEqual([p.name for p in other.iterdir()], ["keep.txt"])
+            simulate(earlier, *small, "--seed", "2", "--replace")
+            self.assertEqual(sorted(p.name for p in Path(temp).iterdir()), ["earlier", "other"])
 
 
 def hand_made(*calls):
