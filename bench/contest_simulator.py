@@ -859,8 +859,9 @@ def main(argv=None):
         gc.enable()
     summary = truth.summary
     print(f"{args.folder}: {summary['logs']} logs, {summary['qso_lines']} QSO lines, "
-          f"{summary['planted_errors']} planted errors, {summary['undecidable_lines']} "
-          f"undecidable lines, in {time.perf_counter() - started:.1f} s")
+          f"{summary['planted_errors']} planted errors ({summary['undecidable_planted_errors']} "
+          f"undecidable), {summary['undecidable_lines']} undecidable lines, in "
+          f"{time.perf_counter() - started:.1f} s")
     return 0
 
 

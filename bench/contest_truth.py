@@ -456,7 +456,15 @@ def planted_errors(sim, truth):
             add("no-log", station, None, f"sent no log, shown by {shown} "
                 f"log{'s' if shown > 1 else ''}", silent_lines[station.call])
     for error in planted:
-        error["undecidable"] = any(line in truth.readings for line, _ in error["produces"])
+        undecidable = [p for p in error["produces"] if p[0] in truth.readings]
+        if error["error"] in ("clock", "no-log"):
+            # A station's error reaches many lines: those the logs cannot decide are judged as
+            # undecidable lines, and the error by the others.
+            error["produces"] = [p for p in error["produces"] if p[0] not in truth.readings]
+            error["undecidable"] = bool(undecidable) and not error["produces"]
+            error["undecidable_lines"] = len(undecidable)
+        else:
+            error["undecidable"] = bool(undecidable)
     return planted
 
 
@@ -523,6 +531,8 @@ def _planted_json(sim, error):
         entry["line"] = lines.number[error["line"]]
     entry["detail"] = error["detail"]
     entry["undecidable"] = error["undecidable"]
+    if error.get("undecidable_lines"):
+        entry["undecidable_lines"] = error["undecidable_lines"]
     entry["produces"] = [{"file": lines.station[line].file, "line": lines.number[line],
                           "class": cls} for line, cls in error["produces"]]
     return json.dumps(entry, separators=(",", ":"))

@@ -221,7 +221,8 @@ class SimulatedContest(unittest.TestCase):
                 true, copied = error["detail"].split(" logged as ")
                 self.assertEqual(edit_distance(true, copied), 1)
         unexplained = [key for key, c in self.lines.items()
-                       if c["class"] != "confirmed" and key not in produced]
+                       if c["class"] != "confirmed" and not c.get("undecidable")
+                       and key not in produced]
         self.assertEqual(unexplained, [])
 
     def test_logs_read_as_cabrillo(self):
