@@ -801,13 +801,15 @@ def parse_args(argv):
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("folder", type=Path, help="where the logs and truth.json go")
     parser.add_argument("--contest", choices=sorted(CONTESTS), default="spdx")
-    parser.add_argument("--logs", type=count, metavar="N", default=40, help="logs sent (default 40)")
+    parser.add_argument("--logs", type=count, metavar="N", default=40,
+                        help="logs sent (default 40)")
     parser.add_argument("--stations", type=count, metavar="N",
                         help="stations on the air, with or without a log (default logs + 25%%)")
     size = parser.add_mutually_exclusive_group()
     size.add_argument("--contacts-per-log", type=count, metavar="N", default=60,
                       help="mean QSO lines per log (default 60)")
-    size.add_argument("--total-contacts", type=count, metavar="N", help="QSO lines in all logs together")
+    size.add_argument("--total-contacts", type=count, metavar="N",
+                      help="QSO lines in all logs together")
     parser.add_argument("--seed", type=int, default=1, metavar="N",
                         help="the same seed gives the same bytes (default 1)")
     for name, default, what in SHARES:
