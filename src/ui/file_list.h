@@ -4,27 +4,19 @@
 #include <string>
 #include <vector>
 
+#include "forms/form_view.h"
+
 namespace logwer {
 
-// The folder window's list of the logs of one folder, as ListLogFiles gives them: the list a
-// run walks. The user sees the names but cannot select one.
-class TFileList : public QListWidget {
+// The folder window's list of the logs of one folder. The user sees the names but cannot select
+// one.
+class TFileList : public QListWidget, public TFileListView {
   Q_OBJECT
 
  public:
-  explicit TFileList(QWidget* parent);
+  TFileList(int rowHeight, QWidget* parent);
 
-  const std::string& Directory() const { return directory_; }
-  const std::vector<std::string>& Names() const { return names_; }
-
-  // Moves to folder; the folder the list already shows is not read again.
-  void SetDirectory(const std::string& folder);
-  // Reads folder from the disk. Raises EInOutError and keeps the old names when it cannot.
-  void ReadDirectory(const std::string& folder);
-
- private:
-  std::string directory_;
-  std::vector<std::string> names_;
+  void ShowNames(std::vector<std::string> names) override;
 };
 
 }  // namespace logwer

@@ -1,8 +1,8 @@
 #include <clocale>
 
 #include "ui/logwer_application.h"
-#include "ui/program_environment.h"
 #include "ui/program_windows.h"
+#include "ui/system_environment.h"
 
 int main(int argc, char** argv) {
   std::setlocale(LC_ALL, "");  // the short date format and the order of names follow the user

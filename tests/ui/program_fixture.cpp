@@ -45,7 +45,7 @@ TProgramFixture::~TProgramFixture() {
 }
 
 TProgramEnvironment TProgramFixture::Environment(const TTempFolder& folder) {
-  return {folder.PathOf("logwer.ini"), {{"yyyy-mm-dd", '-'}, {2009, 1, 5}}, {{"/", QString()}}};
+  return {folder.PathOf("logwer.ini"), {{"yyyy-mm-dd", '-'}, {2009, 1, 5}}, {{"/", ""}}};
 }
 
 std::string TProgramFixture::RealPath(std::string_view name) const {

@@ -1,9 +1,10 @@
-#include "ui/program_environment.h"
+#include "ui/system_environment.h"
 
 #include <QByteArray>
 #include <QCoreApplication>
 #include <QFile>
 
+#include "forms/mounted_drives.h"
 #include "settings/todays_date.h"
 
 namespace logwer {

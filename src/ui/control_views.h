@@ -1,0 +1,68 @@
+#pragma once
+
+#include <vector>
+
+#include "forms/form_view.h"
+
+class QCheckBox;
+class QDateEdit;
+class QLineEdit;
+class QProgressBar;
+class QRadioButton;
+
+// The views of the windows' logic over Qt's own widgets.
+namespace logwer {
+
+class TQtCheckBox : public TCheckBoxView {
+ public:
+  explicit TQtCheckBox(QCheckBox& box) : box_(box) {}
+  bool Checked() const override;
+  void SetChecked(bool checked) override;
+
+ private:
+  QCheckBox& box_;
+};
+
+class TQtRadioGroup : public TRadioGroupView {
+ public:
+  explicit TQtRadioGroup(std::vector<QRadioButton*> buttons) : buttons_(std::move(buttons)) {}
+  int Selected() const override;
+  void Select(int button) override;
+
+ private:
+  std::vector<QRadioButton*> buttons_;
+};
+
+class TQtEdit : public TEditView {
+ public:
+  explicit TQtEdit(QLineEdit& edit) : edit_(edit) {}
+  std::string Text() const override;
+  void SetText(std::string_view text) override;
+
+ private:
+  QLineEdit& edit_;
+};
+
+class TQtDatePicker : public TDatePickerView {
+ public:
+  explicit TQtDatePicker(QDateEdit& picker) : picker_(picker) {}
+  TDate Date() const override;
+  void SetDate(const TDate& date) override;
+
+ private:
+  QDateEdit& picker_;
+};
+
+class TQtProgressBar : public TProgressBarView {
+ public:
+  explicit TQtProgressBar(QProgressBar& bar) : bar_(bar) {}
+  void SetRange(std::size_t maximum) override;
+  void SetPosition(std::size_t position) override;
+  void Show() override;
+  void Hide() override;
+
+ private:
+  QProgressBar& bar_;
+};
+
+}  // namespace logwer
