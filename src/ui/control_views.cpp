@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QDate>
 #include <QDateEdit>
+#include <QEvent>
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QRadioButton>
@@ -27,6 +28,30 @@ bool TQtCheckBox::Checked() const {
 
 void TQtCheckBox::SetChecked(bool checked) {
   box_.setChecked(checked);
+}
+
+TQtRadioGroup::TQtRadioGroup(std::vector<QRadioButton*> buttons) : buttons_(std::move(buttons)) {
+  for (QRadioButton* button : buttons_) {
+    connect(button, &QRadioButton::toggled, this, [this] { KeepTabStopOnSelected(); });
+    button->installEventFilter(this);
+  }
+  KeepTabStopOnSelected();
+}
+
+// Qt gives the stop to a button as it takes the focus, even one the user only pressed and did not
+// select; as the focus leaves, the stop goes back to the selected button.
+bool TQtRadioGroup::eventFilter(QObject* /*watched*/, QEvent* event) {
+  if (event->type() == QEvent::FocusOut) {
+    KeepTabStopOnSelected();
+  }
+  return false;
+}
+
+void TQtRadioGroup::KeepTabStopOnSelected() {
+  const int stop = std::max(Selected(), 0);
+  for (std::size_t i = 0; i < buttons_.size(); ++i) {
+    buttons_[i]->setFocusPolicy(static_cast<int>(i) == stop ? Qt::StrongFocus : Qt::ClickFocus);
+  }
 }
 
 int TQtRadioGroup::Selected() const {
@@ -65,8 +90,10 @@ void TQtDatePicker::SetDate(const TDate& date) {
   picker_.setDate(QDate(date.Year, date.Month, date.Day));
 }
 
+// Qt draws a range of 0 to 0 as a moving busy indicator, as if a run were still going; one step
+// at position 0 draws the same empty bar, standing still.
 void TQtProgressBar::SetRange(std::size_t maximum) {
-  bar_.setRange(0, ToBarValue(maximum));
+  bar_.setRange(0, std::max(ToBarValue(maximum), 1));
 }
 
 void TQtProgressBar::SetPosition(std::size_t position) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QObject>
 #include <vector>
 
 #include "forms/form_view.h"
@@ -23,13 +24,21 @@ class TQtCheckBox : public TCheckBoxView {
   QCheckBox& box_;
 };
 
-class TQtRadioGroup : public TRadioGroupView {
+// The group is one stop of the Tab key, on its selected button (the first when none is), as the
+// system the windows were laid out for has it: Tab then Space must not change the selection.
+// Qt would stop on whichever button last had the focus, or on the first.
+class TQtRadioGroup : public QObject, public TRadioGroupView {
  public:
-  explicit TQtRadioGroup(std::vector<QRadioButton*> buttons) : buttons_(std::move(buttons)) {}
+  explicit TQtRadioGroup(std::vector<QRadioButton*> buttons);
   int Selected() const override;
   void Select(int button) override;
 
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
  private:
+  void KeepTabStopOnSelected();
+
   std::vector<QRadioButton*> buttons_;
 };
 

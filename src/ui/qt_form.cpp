@@ -14,11 +14,14 @@
 
 #include "ui/control_views.h"
 #include "ui/date_display_format.h"
+#include "ui/date_picker.h"
 #include "ui/directory_tree.h"
 #include "ui/drive_list.h"
 #include "ui/file_list.h"
+#include "ui/push_button.h"
 #include "ui/qt_text.h"
 #include "ui/top_level_handler.h"
+#include "ui/windows1250_validator.h"
 
 namespace logwer {
 
@@ -125,12 +128,15 @@ QWidget* TQtForm::CreateControl(const TControlDescription& control, QWidget* par
     case TControlKind::ckEdit: {
       auto* edit = new QLineEdit(caption, parent);
       edit->setReadOnly(control.ReadOnly);
+      if (control.Windows1250Text) {
+        edit->setValidator(new TWindows1250Validator(edit));
+      }
       edits_.emplace(control.Name, std::make_unique<TQtEdit>(*edit));
       widget = edit;
       break;
     }
     case TControlKind::ckButton:
-      widget = new QPushButton(caption, parent);
+      widget = new TPushButton(caption, parent);
       break;
     case TControlKind::ckGroupBox:
       widget = new QGroupBox(caption, parent);
@@ -149,7 +155,7 @@ QWidget* TQtForm::CreateControl(const TControlDescription& control, QWidget* par
       break;
     }
     case TControlKind::ckDatePicker: {
-      auto* picker = new QDateEdit(parent);
+      auto* picker = new TDatePicker(environment.Settings.Today.Year, parent);
       picker->setCalendarPopup(true);
       picker->setDisplayFormat(DateDisplayFormat(environment.Settings.DateFormat));
       picker->setDateRange(ToQDate(control.EarliestDate), ToQDate(control.LatestDate));
@@ -220,7 +226,9 @@ void TQtForm::OnClick(std::string_view button, std::function<void()> handler) {
   ConnectHandler(&Control<QPushButton>(button), &QPushButton::clicked, this, std::move(handler));
 }
 
+// A minimised window is brought back too: show() alone would leave it minimised.
 void TQtForm::ShowForm() {
+  setWindowState(windowState() & ~Qt::WindowMinimized);
   show();
   raise();
   activateWindow();
