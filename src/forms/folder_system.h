@@ -20,7 +20,6 @@ struct TFolderLevel {
 struct TDrive {
   std::string Root;
   std::string Label;
-  friend bool operator==(const TDrive&, const TDrive&) = default;
 };
 
 class TFolderSystem {
