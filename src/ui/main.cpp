@@ -2,8 +2,8 @@
 
 #include "checking/standard_descriptors.h"
 #include "ui/logwer_application.h"
-#include "ui/program_environment.h"
 #include "ui/program_windows.h"
+#include "ui/system_environment.h"
 
 int main(int argc, char** argv) {
   logwer::OpenClosedStandardDescriptors();

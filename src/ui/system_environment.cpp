@@ -1,5 +1,6 @@
-#include "ui/program_environment.h"
+#include "ui/system_environment.h"
 
+#include "forms/mounted_drives.h"
 #include "settings/settings_location.h"
 #include "settings/todays_date.h"
 

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "forms/mounted_drives.h"
 #include "settings/settings_store.h"
-#include "ui/mounted_drives.h"
 
 namespace logwer {
 
@@ -15,9 +15,5 @@ struct TProgramEnvironment {
   TSettingsEnvironment Settings;
   std::vector<TDrive> Drives;
 };
-
-// logwer.ini beside the executable, the user's short date format, today and the mounted
-// volumes. Needs the application object.
-TProgramEnvironment SystemEnvironment();
 
 }  // namespace logwer
