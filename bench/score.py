@@ -2,7 +2,7 @@
 """Times logwer-score --check-only against `wc -l` over the same logs.
 
 The workload is the size of the largest contests: 10,000 SP DX Contest logs with 5.5 million QSO
-lines in all, generated once under bench/data/score/. After one warm-up run of each, so that both
+lines in all, generated once under bench/data/score-check/. After one warm-up run of each, so that both
 read from the page cache, the two programs run interleaved, on all the machine's processors and
 again held to two (taskset -c 0,1), as CI machines have; it prints their median wall times, the
 ratio, and the peak resident memory of logwer-score per QSO line. bench-score-phases then times,
@@ -24,7 +24,7 @@ from pathlib import Path
 from run import run_once  # bench/run.py: one timed run through bench-measure
 
 ROOT = Path(__file__).resolve().parent.parent
-DATA = ROOT / "bench" / "data" / "score"
+DATA = ROOT / "bench" / "data" / "score-check"
 RESULTS = ROOT / "bench" / "results"
 CONTEST = ROOT / "contests" / "sp-dx-contest.toml"
 CTY = Path("/usr/share/hamradio-files/cty.dat")
@@ -215,9 +215,9 @@ def main():
     names = sorted(p.name for p in folder.iterdir() if p.suffix == ".cbr")
     qso_lines = len(names) * LINES_PER_LOG
     size = sum((folder / n).stat().st_size for n in names)
-    names_file = DATA.parent / "score.files0"
+    names_file = DATA.parent / "score-check.files0"
     names_file.write_bytes(b"".join(str(folder / n).encode() + b"\0" for n in names))
-    out = DATA.parent / "score-reports"
+    out = DATA.parent / "score-check-reports"
     print(f"{len(names)} logs, {qso_lines} QSO lines, {size / 1e6:.0f} MB", flush=True)
 
     wc = ["wc", "-l", f"--files0-from={names_file}"]

@@ -47,7 +47,7 @@ void EachLine(const std::string& folder, const std::vector<std::string>& names,
               TLineWork lineWork) {
   TLogLineReader reader;
   for (const std::string& name : names) {
-    TRawFile file = OpenLogForReading(JoinPath(folder, name));
+    TLogFile file = OpenLogForReading(JoinPath(folder, name));
     reader.Start(file);
     do {
       lineWork(reader.ReadLine());

@@ -7,10 +7,10 @@
 #include <cstdio>
 #include <string>
 
+#include "forms/program_environment.h"
 #include "ui/folder_window.h"
 #include "ui/logwer_application.h"
 #include "ui/main_window.h"
-#include "ui/program_environment.h"
 #include "ui/program_windows.h"
 
 namespace {
@@ -58,7 +58,7 @@ int main(int argc, char** argv) {
   logwer::TProgramEnvironment environment{
       Bytes(scratch.path() + QStringLiteral("/logwer.ini")),
       {logwer::TShortDateFormat{"yyyy-mm-dd", '-'}, {2009, 1, 5}},
-      {{"/", QString()}}};
+      {{"/", ""}}};
   logwer::TProgramWindows windows(environment);
   windows.Form2().ShowWindow();
   application.processEvents();

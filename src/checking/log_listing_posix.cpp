@@ -5,13 +5,13 @@
 #include <sys/stat.h>
 
 #include <cerrno>
-#include <cstring>
 #include <memory>
 #include <string_view>
 #include <utility>
 
 #include "checking/byte_text.h"
 #include "checking/last_io_error.h"
+#include "checking/name_sort_key.h"
 #include "checking/names_in_key_order.h"
 
 namespace logwer {
@@ -52,23 +52,6 @@ bool IsRegularFile(DIR* dir, const dirent& entry) {
   return S_ISREG(status.st_mode);
 }
 
-// The locale's collation key of the name with its ASCII letters lower-cased: comparing two keys
-// byte by byte is comparing the names with strcoll, at a fraction of the cost in a big folder.
-std::string CollationKey(const std::string& name) {
-  std::string lower = name;
-  for (char& c : lower) {
-    c = AsciiLower(c);
-  }
-  std::string key(lower.size() * 4 + 1, '\0');
-  std::size_t length = std::strxfrm(key.data(), lower.c_str(), key.size());
-  if (length >= key.size()) {
-    key.resize(length + 1);
-    length = std::strxfrm(key.data(), lower.c_str(), key.size());
-  }
-  key.resize(length);
-  return key;
-}
-
 }  // namespace
 
 std::vector<std::string> ListLogFiles(const std::string& folder) {
@@ -91,7 +74,7 @@ std::vector<std::string> ListLogFiles(const std::string& folder) {
       continue;
     }
     std::string bare(name);
-    std::string key = CollationKey(bare);
+    std::string key = NameSortKey(bare);
     keyed.emplace_back(std::move(key), std::move(bare));
   }
   return NamesInKeyOrder(std::move(keyed));

@@ -8,6 +8,7 @@
 #include "checking/file_search_windows.h"
 #include "checking/io_error.h"
 #include "checking/last_io_error.h"
+#include "checking/name_sort_key.h"
 #include "checking/names_in_key_order.h"
 
 namespace logwer {
@@ -53,24 +54,6 @@ void AppendMatches(const std::string& folder, const char* mask, std::vector<std:
   }
 }
 
-// The system's sort key of the name in the user's locale with letter case ignored: comparing two
-// keys byte by byte is comparing the names with CompareStringA (NORM_IGNORECASE), the order of
-// the system's sorted lists, at a fraction of the cost in a big folder.
-std::string SortKey(const std::string& name) {
-  const int length = static_cast<int>(name.size());
-  const int size = ::LCMapStringA(LOCALE_USER_DEFAULT, LCMAP_SORTKEY | NORM_IGNORECASE, name.data(),
-                                  length, nullptr, 0);
-  if (size <= 0) {
-    ThrowLastIoError();
-  }
-  std::string key(static_cast<std::size_t>(size), '\0');
-  if (::LCMapStringA(LOCALE_USER_DEFAULT, LCMAP_SORTKEY | NORM_IGNORECASE, name.data(), length,
-                     key.data(), size) <= 0) {
-    ThrowLastIoError();
-  }
-  return key;
-}
-
 }  // namespace
 
 std::vector<std::string> ListLogFiles(const std::string& folder) {
@@ -82,7 +65,7 @@ std::vector<std::string> ListLogFiles(const std::string& folder) {
   TKeyedNames keyed;  // sort key, name
   keyed.reserve(matches.size());
   for (std::string& name : matches) {
-    std::string key = SortKey(name);
+    std::string key = NameSortKey(name);
     keyed.emplace_back(std::move(key), std::move(name));
   }
   return NamesInKeyOrder(std::move(keyed));

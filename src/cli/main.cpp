@@ -8,6 +8,8 @@
 #include "cli/check_options.h"
 #include "cli/check_run.h"
 #include "cli/program_frame.h"
+#include "cli/system_text.h"
+#include "settings/settings_location.h"
 
 namespace {
 
@@ -16,7 +18,8 @@ constexpr std::string_view kProgramName = "logwer-check";
 int Run(const logwer::TCheckOptions& options) {
   switch (options.Action) {
     case logwer::TCheckAction::ShowHelp:
-      return logwer::ShowText(logwer::HelpText());
+      return logwer::ShowText(
+          logwer::HelpText(logwer::FileNameToUtf8(logwer::DefaultSettingsPath())));
     case logwer::TCheckAction::ShowVersion:
       return logwer::ShowText(std::string(kProgramName) + " (Logwer) " LOGWER_VERSION "\n");
     case logwer::TCheckAction::Run:
@@ -28,6 +31,9 @@ int Run(const logwer::TCheckOptions& options) {
 }  // namespace
 
 int main(int argc, char* argv[]) {
+  if (!logwer::OpenStandardDescriptors(kProgramName)) {
+    return logwer::kExitProgramFailure;
+  }
   std::setlocale(LC_ALL, "");
   const std::vector<std::string_view> arguments(argv + (argc > 0 ? 1 : 0), argv + argc);
   const auto parsed = logwer::ParseCheckOptions(arguments);

@@ -4,6 +4,7 @@
 #include <exception>
 
 #include "checking/error_box_text.h"
+#include "checking/standard_descriptors.h"
 #include "cli/console_output.h"
 #include "cli/standard_streams.h"
 
@@ -12,6 +13,16 @@ namespace logwer {
 void TellError(std::string_view program, const std::string& text) {
   const std::string line = std::string(program) + ": " + text + "\n";
   static_cast<void>(std::fwrite(line.data(), 1, line.size(), stderr));
+}
+
+bool OpenStandardDescriptors(std::string_view program) {
+  try {
+    OpenClosedStandardDescriptors();
+    return true;
+  } catch (const std::exception& error) {
+    TellError(program, ErrorBoxText(error.what()));
+    return false;
+  }
 }
 
 int TellUsageError(std::string_view program, const std::string& explanation) {

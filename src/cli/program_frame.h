@@ -10,6 +10,9 @@ namespace logwer {
 // The exit status of a usage error or an error of the environment.
 inline constexpr int kExitProgramFailure = 2;
 
+// Opens the standard descriptors that are closed on the null device (checking/
+// standard_descriptors.h), first thing in main; false, with the error told, when it cannot.
+bool OpenStandardDescriptors(std::string_view program);
 // "PROGRAM: text" on standard error, the last resort: a failure to write there has nowhere to be
 // told.
 void TellError(std::string_view program, const std::string& text);

@@ -28,6 +28,9 @@ int Run(const logwer::TScoreOptions& options) {
 }  // namespace
 
 int main(int argc, char* argv[]) {
+  if (!logwer::OpenStandardDescriptors(kProgramName)) {
+    return logwer::kExitProgramFailure;
+  }
   std::setlocale(LC_ALL, "");
   const std::vector<std::string_view> arguments(argv + (argc > 0 ? 1 : 0), argv + argc);
   const auto parsed = logwer::ParseScoreOptions(arguments);

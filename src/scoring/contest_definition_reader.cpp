@@ -919,7 +919,7 @@ TContestDefinition ParseContestDefinition(std::string_view text, const std::stri
 }
 
 TContestDefinition ReadContestDefinition(const std::string& path) {
-  TRawFile file = OpenLogForReading(path);
+  TLogFile file = OpenLogForReading(path);
   std::string text;
   char buffer[64 * 1024];
   while (const std::size_t got = file.Read(buffer, sizeof buffer)) {

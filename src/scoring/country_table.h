@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -37,7 +36,8 @@ struct TCallLocation {
 class TCountryTable {
  public:
   // Raises EInOutError when the file cannot be read, ESourceError (with the file and line) when
-  // its content is malformed, or when one call or prefix is listed for two entities alike.
+  // its content is malformed, or when one call or prefix is listed for two entities of the same
+  // list (two DXCC entities, or two WAE ones).
   static TCountryTable FromFile(const std::string& path);
   static TCountryTable FromText(std::string_view text, const std::string& fileName);
 

@@ -5,7 +5,6 @@
 
 #include "checking/file_path.h"
 #include "checking/log_file_open.h"
-#include "checking/raw_file.h"
 #include "scoring/ascii_text.h"
 #include "scoring/call_sign.h"
 #include "scoring/utc_minute.h"
@@ -14,12 +13,13 @@ namespace logwer {
 
 namespace {
 
-// The line reader's next line, cut to the longest line the whole-log check reads; tooLong says
-// whether it was cut. Every line of a log is read here and nowhere else.
+// The line reader's next line, cut to the longest line the whole-log check reads (the reader's
+// bound, so that a line of any length costs no more memory); tooLong says whether it was cut.
+// Every line of a log is read here and nowhere else.
 std::string_view NextLine(TLogLineReader& reader, bool& tooLong) {
   const std::string_view line = reader.ReadLine();
-  tooLong = line.size() > TWholeLogReader::kMaxLineLength;
-  return tooLong ? line.substr(0, TWholeLogReader::kMaxLineLength) : line;
+  tooLong = reader.LineCut();
+  return line;
 }
 
 std::string_view Trimmed(std::string_view text) {
@@ -149,12 +149,13 @@ TWholeLogReader::TWholeLogReader(const TContestDefinition& definition, TNameTabl
       names_(names),
       places_(countries, names_),
       placeSource_(std::make_unique<TPlaces>(places_)),
-      splitter_(definition, names) {}
+      splitter_(definition, names),
+      lines_(kMaxLineLength) {}
 
 TWholeLogReader::~TWholeLogReader() = default;
 
 TParsedLog TWholeLogReader::Read(const std::string& folder, const std::string& fileName) {
-  TRawFile file = OpenLogForReading(JoinPath(folder, fileName));
+  TLogFile file = OpenLogForReading(JoinPath(folder, fileName));
   TParsedLog log = Read(file, fileName);
   file.Close();
   return log;

@@ -1,39 +1,39 @@
 #include "ui/file_list.h"
 
+#include <climits>
 #include <utility>
 
-#include "checking/log_listing.h"
 #include "ui/fixed_row_height.h"
 #include "ui/qt_text.h"
 
 namespace logwer {
 
-namespace {
-
-constexpr int kRowHeight = 13;
-
-}  // namespace
-
-TFileList::TFileList(QWidget* parent) : QListWidget(parent) {
-  setEnabled(false);
-  setUniformItemSizes(true);
-  setItemDelegate(new TFixedRowHeight(kRowHeight, this));
-}
-
-void TFileList::SetDirectory(const std::string& folder) {
-  if (folder != directory_) {
-    ReadDirectory(folder);
-  }
-}
-
-void TFileList::ReadDirectory(const std::string& folder) {
-  std::vector<std::string> names = ListLogFiles(folder);
-  directory_ = folder;
+void TNameListModel::SetNames(std::vector<std::string> names) {
+  beginResetModel();
   names_ = std::move(names);
-  clear();
-  for (const std::string& name : names_) {
-    addItem(FromFileName(name));
+  endResetModel();
+}
+
+int TNameListModel::rowCount(const QModelIndex& parent) const {
+  return parent.isValid() ? 0 : static_cast<int>(std::min<std::size_t>(names_.size(), INT_MAX));
+}
+
+QVariant TNameListModel::data(const QModelIndex& index, int role) const {
+  if (role != Qt::DisplayRole || !index.isValid() || index.row() >= rowCount(QModelIndex())) {
+    return QVariant();
   }
+  return FromUtf8(names_[static_cast<std::size_t>(index.row())]);
+}
+
+TFileList::TFileList(int rowHeight, QWidget* parent)
+    : QListView(parent), names_(new TNameListModel(this)) {
+  setModel(names_);
+  setUniformItemSizes(true);
+  setItemDelegate(new TFixedRowHeight(rowHeight, this));
+}
+
+void TFileList::ShowNames(std::vector<std::string> names) {
+  names_->SetNames(std::move(names));
 }
 
 }  // namespace logwer

@@ -1,30 +1,42 @@
 #pragma once
 
-#include <QListWidget>
+#include <QAbstractListModel>
+#include <QListView>
 #include <string>
 #include <vector>
 
+#include "forms/form_view.h"
+
 namespace logwer {
 
-// The folder window's list of the logs of one folder, as ListLogFiles gives them: the list a
-// run walks. The user sees the names but cannot select one.
-class TFileList : public QListWidget {
+// The names of a file list, each made a Qt string only when the view draws its row: a folder of a
+// hundred thousand logs would otherwise cost every run the making of as many rows.
+class TNameListModel : public QAbstractListModel {
   Q_OBJECT
 
  public:
-  explicit TFileList(QWidget* parent);
+  using QAbstractListModel::QAbstractListModel;
 
-  const std::string& Directory() const { return directory_; }
-  const std::vector<std::string>& Names() const { return names_; }
-
-  // Moves to folder; the folder the list already shows is not read again.
-  void SetDirectory(const std::string& folder);
-  // Reads folder from the disk. Raises EInOutError and keeps the old names when it cannot.
-  void ReadDirectory(const std::string& folder);
+  void SetNames(std::vector<std::string> names);
+  int rowCount(const QModelIndex& parent) const override;
+  QVariant data(const QModelIndex& index, int role) const override;
 
  private:
-  std::string directory_;
   std::vector<std::string> names_;
+};
+
+// The folder window's list of the logs of one folder. The user sees the names but cannot select
+// one.
+class TFileList : public QListView, public TFileListView {
+  Q_OBJECT
+
+ public:
+  TFileList(int rowHeight, QWidget* parent);
+
+  void ShowNames(std::vector<std::string> names) override;
+
+ private:
+  TNameListModel* names_;
 };
 
 }  // namespace logwer

@@ -2,21 +2,24 @@
 
 #include <exception>
 
-#include "ui/top_level_handler.h"
+#include "forms/top_level_handler.h"
+#include "forms/window_description.h"
+#include "ui/message_box.h"
+#include "ui/qt_text.h"
 
 namespace logwer {
 
 TLogwerApplication::TLogwerApplication(int& argc, char** argv) : QApplication(argc, argv) {
   // The application name, not its display name: Qt would append a display name to every
   // window's caption.
-  setApplicationName(QStringLiteral("Logwer"));
+  setApplicationName(FromUtf8(kApplicationTitle));
 }
 
 bool TLogwerApplication::notify(QObject* receiver, QEvent* event) {
   try {
     return QApplication::notify(receiver, event);
   } catch (const std::exception& error) {
-    ShowExceptionBox(error);
+    ShowExceptionBox(QtMessageBoxes(), error);
     return false;
   }
 }

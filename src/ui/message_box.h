@@ -1,17 +1,17 @@
 #pragma once
 
-#include <QMessageBox>
-#include <QString>
+#include "forms/message_boxes.h"
 
-// The program's boxes. Every one is modal to the whole application (all its windows wait until
-// it is closed), centred on the screen, and waits for the user's answer.
 namespace logwer {
 
-// A box with one "OK" button, which Enter and Esc also press.
-void ShowMessageBox(QMessageBox::Icon icon, const QString& caption, const QString& text);
+// The program's boxes as Qt's message boxes.
+class TQtMessageBoxes : public TMessageBoxes {
+ public:
+  void ShowMessage(TBoxIcon icon, std::string_view caption, std::string_view text) override;
+  bool AskYesNo(std::string_view caption, std::string_view text) override;
+};
 
-// A question with the buttons "Tak" and "Nie"; true for "Tak". Enter and Esc answer "Nie", so
-// that nothing is given up by a key pressed in haste.
-bool AskYesNo(const QString& caption, const QString& text);
+// The boxes every window and the application object show.
+TMessageBoxes& QtMessageBoxes();
 
 }  // namespace logwer

@@ -4,18 +4,19 @@
 
 #include "ui/folder_window.h"
 #include "ui/main_window.h"
+#include "ui/message_box.h"
 #include "ui/top_level_handler.h"
 
 namespace logwer {
 
 TProgramWindows::TProgramWindows(TProgramEnvironment environment)
     : environment_(std::move(environment)) {
-  form1_ = std::make_unique<TForm1>(environment_);
-  RunHandler([this] { form1_->FormCreate(); });
+  form1_ = std::make_unique<TForm1>(environment_, QtMessageBoxes());
+  RunHandler([this] { form1_->Logic().FormCreate(); });
   form1_->show();
-  form2_ = std::make_unique<TForm2>(environment_, *form1_);
-  form1_->SetFolderWindow(*form2_);
-  RunHandler([this] { form2_->FormCreate(); });
+  form2_ = std::make_unique<TForm2>(environment_, QtMessageBoxes(), form1_->Logic());
+  form1_->Logic().SetFolderWindow(form2_->Logic());
+  RunHandler([this] { form2_->Logic().FormCreate(); });
 }
 
 // The folder window goes first: the main window's handlers reach it, never the other way round

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "ui/program_environment.h"
+#include "forms/program_environment.h"
 
 namespace logwer {
 

@@ -1,103 +1,26 @@
 // Runs the built logwer-check on small folders and looks at what a script would see: the exit
 // status, standard output, standard error and the report.
-#include <fcntl.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
-#include <csignal>
-#include <cstdlib>
 #include <filesystem>
 #include <initializer_list>
-#include <optional>
 #include <ostream>
 #include <stdexcept>
 #include <string>
-#include <string_view>
 #include <vector>
 
+#include "program_run_posix.h"
 #include "support/temp_folder.h"
 
 namespace logwer {
 namespace {
 
+using testing::RunProgram;
+using testing::TChildSetup;
+using testing::TOutputTo;
+using testing::TRunResult;
 using testing::TTempFolder;
-
-struct TRunResult {
-  int ExitStatus = -1;
-  std::string Output;
-  std::string Errors;
-};
-
-enum class TOutputTo { File, FullDisk, ClosedPipe };
-
-// The environment of the calling test with LC_ALL=C, whose date format is mm/dd/yy.
-std::vector<std::string> CLocaleEnvironment() {
-  std::vector<std::string> environment;
-  for (char** variable = environ; *variable != nullptr; ++variable) {
-    if (!std::string_view(*variable).starts_with("LC_ALL=")) {
-      environment.emplace_back(*variable);
-    }
-  }
-  environment.emplace_back("LC_ALL=C");
-  return environment;
-}
-
-std::vector<char*> NullTerminated(std::vector<std::string>& texts) {
-  std::vector<char*> pointers;
-  for (std::string& text : texts) {
-    pointers.push_back(text.data());
-  }
-  pointers.push_back(nullptr);
-  return pointers;
-}
-
-// Runs program with the arguments in the C locale, its standard error going to a file and its
-// standard output to a file, to a full disk or into a pipe nobody reads any more.
-TRunResult RunProgram(const TTempFolder& scratch, std::string program,
-                      std::vector<std::string> arguments, TOutputTo outputTo = TOutputTo::File) {
-  const std::string outputPath =
-      outputTo == TOutputTo::FullDisk ? "/dev/full" : scratch.PathOf("stdout");
-  const std::string errorsPath = scratch.PathOf("stderr");
-  arguments.insert(arguments.begin(), program);
-  const std::vector<char*> argv = NullTerminated(arguments);
-  std::vector<std::string> environment = CLocaleEnvironment();
-  const std::vector<char*> envp = NullTerminated(environment);
-  int pipeEnds[2] = {-1, -1};
-  if (outputTo == TOutputTo::ClosedPipe && (pipe(pipeEnds) != 0 || close(pipeEnds[0]) != 0)) {
-    throw std::runtime_error("cannot make a pipe");
-  }
-  const pid_t child = fork();
-  if (child < 0) {
-    throw std::runtime_error("cannot fork");
-  }
-  if (child == 0) {
-    // As a shell would start it, whatever the test runner does with SIGPIPE.
-    std::signal(SIGPIPE, SIG_DFL);
-    const int output = outputTo == TOutputTo::ClosedPipe
-                           ? pipeEnds[1]
-                           : open(outputPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    const int errors = open(errorsPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    if (output >= 0 && errors >= 0 && dup2(output, STDOUT_FILENO) >= 0 &&
-        dup2(errors, STDERR_FILENO) >= 0) {
-      execve(program.c_str(), argv.data(), envp.data());
-    }
-    _exit(127);
-  }
-  if (pipeEnds[1] >= 0) {
-    close(pipeEnds[1]);
-  }
-  int status = 0;
-  if (waitpid(child, &status, 0) != child) {
-    throw std::runtime_error("cannot wait for " + program);
-  }
-  TRunResult result;
-  result.ExitStatus = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-  result.Output = outputTo == TOutputTo::File ? scratch.Read("stdout") : "";
-  result.Errors = scratch.Read("stderr");
-  return result;
-}
 
 constexpr const char* kUsageHint = "Try 'logwer-check --help' for more information.\n";
 
@@ -133,6 +56,11 @@ class LogwerCheck : public ::testing::Test {
 
   std::string Report() const { return scratch_.Read("logs/_logwer.txt"); }
 
+  // The report on the mixed folder under kCriteria.
+  const std::string kMixedFolderReport =
+      "Nieprawid\xB3owa data:\r\nQSO: 3512 CW 2009-01-05 1503 SP9\xA3OD \x1B[2J 002\r\n\r\n"
+      "Nieprawid\xB3owe pasmo:\r\nQSO: 14012 CW 2009-01-04 1600 SP6BBB 599 001\r\n\r\n";
+
   TTempFolder scratch_;
   std::string logs_;
 };
@@ -148,9 +76,23 @@ TEST_F(LogwerCheck, PrintsEachFindingAndWritesTheReport) {
             "Sprawdzone logi: 3, z b\xC5\x82\xC4\x99"
             "dami: 2.\n");
   EXPECT_EQ(result.Errors, "");
-  EXPECT_EQ(Report(),
-            "Nieprawid\xB3owa data:\r\nQSO: 3512 CW 2009-01-05 1503 SP9\xA3OD \x1B[2J 002\r\n\r\n"
-            "Nieprawid\xB3owe pasmo:\r\nQSO: 14012 CW 2009-01-04 1600 SP6BBB 599 001\r\n\r\n");
+  EXPECT_EQ(Report(), kMixedFolderReport);
+}
+
+// A standard descriptor closed at the start must not become the report, or the lines meant for
+// the terminal would be written into it.
+TEST_F(LogwerCheck, ClosedStandardDescriptorsNeverTakeTheReport) {
+  WriteMixedFolder();
+  const std::vector<std::vector<int>> cases = {{1}, {0}, {2}, {1, 2}, {0, 1, 2}};
+  for (const std::vector<int>& closed : cases) {
+    std::filesystem::remove(scratch_.PathOf("logs/_logwer.txt"));
+    TChildSetup setup;
+    setup.Closed = closed;
+    const TRunResult result =
+        RunProgram(scratch_, LOGWER_CHECK_PROGRAM, With(kCriteria, {logs_}), setup);
+    EXPECT_EQ(result.ExitStatus, 1) << closed.size() << " closed, first " << closed[0];
+    EXPECT_EQ(Report(), kMixedFolderReport) << closed.size() << " closed, first " << closed[0];
+  }
 }
 
 TEST_F(LogwerCheck, ExitsWithZeroWhenNoLogHasAFinding) {
@@ -199,6 +141,10 @@ TEST_F(LogwerCheck, HelpAndVersionGoToStandardOutput) {
   const TRunResult help = RunProgram(scratch_, LOGWER_CHECK_PROGRAM, {"--help"});
   EXPECT_EQ(help.ExitStatus, 0);
   EXPECT_TRUE(help.Output.starts_with("Usage: logwer-check [OPTIONS] FOLDER\n")) << help.Output;
+  // The settings file it names is the one the program reads: beside it, in a writable folder.
+  const std::string beside =
+      std::filesystem::path(LOGWER_CHECK_PROGRAM).parent_path() / "logwer.ini";
+  EXPECT_NE(help.Output.find("\n  " + beside + "\n"), std::string::npos) << help.Output;
   EXPECT_EQ(help.Errors, "");
   const TRunResult version = RunProgram(scratch_, LOGWER_CHECK_PROGRAM, {"--version"});
   EXPECT_EQ(version.ExitStatus, 0);
@@ -224,14 +170,17 @@ TEST_F(LogwerCheck, AFailedWriteToStandardOutputFinishesTheReportAndFails) {
   };
   for (const auto& c : cases) {
     std::filesystem::remove(scratch_.PathOf("logs/_logwer.txt"));
+    TChildSetup setup;
+    setup.OutputTo = c.OutputTo;
     const TRunResult result =
-        RunProgram(scratch_, LOGWER_CHECK_PROGRAM, With(kCriteria, {logs_}), c.OutputTo);
+        RunProgram(scratch_, LOGWER_CHECK_PROGRAM, With(kCriteria, {logs_}), setup);
     EXPECT_EQ(result.ExitStatus, 2) << c.Errors;
     EXPECT_EQ(result.Errors, c.Errors);
     EXPECT_EQ(Report(), report) << c.Errors;
   }
-  const TRunResult help =
-      RunProgram(scratch_, LOGWER_CHECK_PROGRAM, {"--help"}, TOutputTo::FullDisk);
+  TChildSetup toFullDisk;
+  toFullDisk.OutputTo = TOutputTo::FullDisk;
+  const TRunResult help = RunProgram(scratch_, LOGWER_CHECK_PROGRAM, {"--help"}, toFullDisk);
   EXPECT_EQ(help.ExitStatus, 2);
 }
 
@@ -260,6 +209,9 @@ class LogwerCheckSettings : public LogwerCheck,
     scratch_.MakeFolder("bin");
     std::filesystem::copy_file(LOGWER_CHECK_PROGRAM, program_);
     scratch_.Write("bin/logwer.ini", "[Kryteria]\r\nPasmo=0\r\nData=0\r\n");
+    if (::mkfifo(scratch_.PathOf("fifo.ini").c_str(), 0644) != 0) {
+      throw std::runtime_error("cannot make a FIFO");
+    }
   }
 
   std::vector<std::string> Arguments(const std::vector<std::string>& pattern) const {
@@ -267,6 +219,7 @@ class LogwerCheckSettings : public LogwerCheck,
     for (const std::string& argument : pattern) {
       arguments.push_back(argument == "CONTEST"   ? scratch_.PathOf("contest.ini")
                           : argument == "MISSING" ? scratch_.PathOf("missing.ini")
+                          : argument == "FIFO"    ? scratch_.PathOf("fifo.ini")
                                                   : argument);
     }
     arguments.push_back(logs_);
@@ -294,15 +247,133 @@ TEST_P(LogwerCheckSettings, TakesTheCriteriaFromTheRightPlace) {
   }
 }
 
+TEST_F(LogwerCheckSettings, AFifoBesideTheProgramGivesTheInitialValues) {
+  std::filesystem::remove(scratch_.PathOf("bin/logwer.ini"));
+  std::filesystem::rename(scratch_.PathOf("fifo.ini"), scratch_.PathOf("bin/logwer.ini"));
+  const TRunResult result = RunProgram(scratch_, program_, Arguments({}));
+  EXPECT_EQ(result.ExitStatus, 1);
+  EXPECT_TRUE(result.Output.starts_with("SP5AAA.cbr: Nieprawid\xC5\x82owe pasmo:"))
+      << result.Output;
+  EXPECT_EQ(result.Errors, "");
+}
+
 const TSettingsCase kSettingsCases[] = {
     {"FileBesideTheProgramWithoutTheOption", {}, nullptr},
     {"NamedFileInsteadOfTheOneBeside", {"--settings", "CONTEST"}, "Nieprawid\xC5\x82owa data:"},
     {"MissingFileGivesTheInitialValues", {"--settings", "MISSING"}, "Nieprawid\xC5\x82owe pasmo:"},
+    // What is no regular file is never waited for nor read without end: it counts as unreadable.
+    {"FifoGivesTheInitialValues", {"--settings", "FIFO"}, "Nieprawid\xC5\x82owe pasmo:"},
+    {"DeviceGivesTheInitialValues", {"--settings", "/dev/zero"}, "Nieprawid\xC5\x82owe pasmo:"},
     // --date replaces the file's date and nothing else: the file's band switch stays off.
     {"OptionReplacesOnlyItsOwnSetting", {"--settings", "CONTEST", "--date", "2009-01-05"}, nullptr},
 };
 
 INSTANTIATE_TEST_SUITE_P(Table, LogwerCheckSettings, ::testing::ValuesIn(kSettingsCases),
+                         [](const auto& info) { return std::string(info.param.Name); });
+
+// Which settings file a copy of the program reads without --settings, run by an ordinary user,
+// for whom a read-only folder is closed. Each file gives the log a finding of its own.
+struct TPlaceCase {
+  const char* Name;
+  bool ReadOnlyFolder;
+  bool FileBeside;
+  // XDG_CONFIG_HOME: "XDG" stands for the folder xdg/, nullptr for no variable.
+  const char* XdgConfigHome;
+  bool XdgFile;
+  const char* Finding;    // nullptr when the log passes
+  const char* NamedFile;  // the settings file --help names, in the scratch folder
+};
+
+void PrintTo(const TPlaceCase& c, std::ostream* out) {
+  *out << c.Name;
+}
+
+class LogwerCheckSettingsPlace : public LogwerCheck,
+                                 public ::testing::WithParamInterface<TPlaceCase> {
+ protected:
+  LogwerCheckSettingsPlace() {
+    scratch_.Write("logs/SP5AAA.cbr",
+                   "QSO: 7012 CW 2009-01-05 1502 SP5AAA 599 001A SP6BBB 599 002B\r\n");
+    scratch_.MakeFolder("bin");
+    std::filesystem::copy_file(LOGWER_CHECK_PROGRAM, scratch_.PathOf("bin/logwer-check"));
+    std::filesystem::create_directories(scratch_.PathOf("xdg/logwer"));
+    std::filesystem::create_directories(scratch_.PathOf("home/.config/logwer"));
+    scratch_.Write(
+        "home/.config/logwer/logwer.ini",
+        "[Kryteria]\r\nPasmo=0\r\nData=0\r\nCzas=1\r\n[Parametry]\r\nPocz\xB9tek=1600\r\n");
+    // The report is written by the user who runs the check.
+    std::filesystem::permissions(logs_, std::filesystem::perms::all);
+  }
+  ~LogwerCheckSettingsPlace() override {
+    std::filesystem::permissions(scratch_.PathOf("bin"), std::filesystem::perms::owner_all);
+  }
+
+  TChildSetup Child(const TPlaceCase& c) const {
+    TChildSetup child;
+    child.Variables = {"HOME=" + scratch_.PathOf("home")};
+    child.OrdinaryUser = true;
+    if (c.XdgConfigHome == nullptr) {
+      child.Variables.emplace_back("XDG_CONFIG_HOME");
+    } else {
+      child.Variables.push_back("XDG_CONFIG_HOME=" + (c.XdgConfigHome == std::string("XDG")
+                                                          ? scratch_.PathOf("xdg")
+                                                          : std::string(c.XdgConfigHome)));
+    }
+    return child;
+  }
+};
+
+TEST_P(LogwerCheckSettingsPlace, ReadsTheFileTheProgramWouldKeep) {
+  const TPlaceCase& c = GetParam();
+  if (c.FileBeside) {
+    scratch_.Write("bin/logwer.ini", "[Kryteria]\r\nPasmo=0\r\nData=0\r\n");
+  }
+  if (c.XdgFile) {
+    scratch_.Write("xdg/logwer/logwer.ini",
+                   "[Kryteria]\r\nPasmo=0\r\n[Parametry]\r\nData=01/04/09\r\n");
+  }
+  std::filesystem::permissions(scratch_.PathOf("bin"), c.ReadOnlyFolder
+                                                           ? std::filesystem::perms(0555)
+                                                           : std::filesystem::perms::all);
+  const std::string program = scratch_.PathOf("bin/logwer-check");
+
+  const TRunResult result = RunProgram(scratch_, program, {logs_}, Child(c));
+  EXPECT_EQ(result.Errors, "");
+  if (c.Finding == nullptr) {
+    EXPECT_EQ(result.Output,
+              "Sprawdzone logi: 1, z b\xC5\x82\xC4\x99"
+              "dami: 0.\n");
+  } else {
+    EXPECT_EQ(result.Output, "SP5AAA.cbr: " + std::string(c.Finding) +
+                                 " QSO: 7012 CW 2009-01-05 1502 SP5AAA 599 001A SP6BBB 599 002B\n"
+                                 "Sprawdzone logi: 1, z b\xC5\x82\xC4\x99"
+                                 "dami: 1.\n");
+  }
+
+  const TRunResult help = RunProgram(scratch_, program, {"--help"}, Child(c));
+  const std::string named = "\n  " + scratch_.PathOf(c.NamedFile) + "\n";
+  EXPECT_NE(help.Output.find(named), std::string::npos) << help.Output;
+}
+
+constexpr const char* kXdgIni = "xdg/logwer/logwer.ini";
+constexpr const char* kHomeIni = "home/.config/logwer/logwer.ini";
+constexpr const char* kDateFinding = "Nieprawid\xC5\x82owa data:";
+constexpr const char* kTimeFinding = "Nieprawid\xC5\x82owa godzina:";
+constexpr const char* kBandFinding = "Nieprawid\xC5\x82owe pasmo:";
+
+const TPlaceCase kPlaceCases[] = {
+    {"InstalledReadsXdgConfigHome", true, false, "XDG", true, kDateFinding, kXdgIni},
+    {"InstalledWithoutXdgConfigHomeReadsHomeConfig", true, false, nullptr, true, kTimeFinding,
+     kHomeIni},
+    {"InstalledIgnoresARelativeXdgConfigHome", true, false, "xdg", true, kTimeFinding, kHomeIni},
+    {"InstalledWithoutAFileGivesTheInitialValues", true, false, "XDG", false, kBandFinding,
+     kXdgIni},
+    {"AFileBesideAReadOnlyFolderWins", true, true, "XDG", true, nullptr, "bin/logwer.ini"},
+    {"AWritableFolderKeepsTheFileBeside", false, false, "XDG", true, kBandFinding,
+     "bin/logwer.ini"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Table, LogwerCheckSettingsPlace, ::testing::ValuesIn(kPlaceCases),
                          [](const auto& info) { return std::string(info.param.Name); });
 
 }  // namespace

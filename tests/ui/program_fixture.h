@@ -8,8 +8,8 @@
 #include <string>
 #include <string_view>
 
+#include "forms/program_environment.h"
 #include "support/temp_folder.h"
-#include "ui/program_environment.h"
 #include "ui/program_windows.h"
 
 namespace logwer::testing {

@@ -9,8 +9,8 @@
 #include <filesystem>
 #include <string>
 
+#include "forms/folder_system.h"
 #include "ui/box_answerer.h"
-#include "ui/folder_navigation.h"
 #include "ui/folder_window.h"
 #include "ui/main_window.h"
 #include "ui/program_fixture.h"
@@ -35,7 +35,7 @@ QStringList Rows(TProgramFixture& program) {
 // The tree and the process's current directory both on folder.
 void VerifyOn(TProgramFixture& program, const std::string& folder) {
   QCOMPARE(program.Form2().Folder(), folder);
-  QCOMPARE(logwer::CurrentFolder(), folder);
+  QCOMPARE(logwer::SystemFolders().CurrentFolder(), folder);
 }
 
 void ChooseDrive(TProgramFixture& program, int row) {
@@ -185,9 +185,9 @@ void TestFolderWindow::DriveChoice() {
   folder.MakeFolder("volume");
   folder.Write("volume/v.log", "");
   logwer::TProgramEnvironment environment = TProgramFixture::Environment(folder);
-  environment.Drives = {{"/", QString()},
+  environment.Drives = {{"/", ""},
                         {std::filesystem::canonical(folder.PathOf("volume")).string(), "DANE"},
-                        {folder.PathOf("gone"), QString()}};
+                        {folder.PathOf("gone"), ""}};
   TProgramFixture program(folder, environment);
   auto* drives = program.Find<QComboBox>(program.Form2(), "DriveComboBox2");
   QCOMPARE(drives->itemText(1), QString::fromStdString(program.RealPath("volume")) + " [DANE]");
@@ -214,7 +214,7 @@ void TestFolderWindow::FirstShowingReturnsToStartDrive() {
   const std::string stored = volume + "/logs";
   folder.Write("logwer.ini", "[Parametry]\r\nKatalog=" + stored + "\r\n");
   logwer::TProgramEnvironment environment = TProgramFixture::Environment(folder);
-  environment.Drives = {{"/", QString()}, {volume, QString()}};
+  environment.Drives = {{"/", ""}, {volume, ""}};
   TProgramFixture program(folder, environment);
   VerifyOn(program, stored);
   auto* drives = program.Find<QComboBox>(program.Form2(), "DriveComboBox2");

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "forms/program_environment.h"
+
+namespace logwer {
+
+// logwer.ini beside the executable, the user's short date format, today and the mounted
+// volumes. Needs the application object.
+TProgramEnvironment SystemEnvironment();
+
+}  // namespace logwer
