@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstddef>
+#include <iterator>
 
 #include "scoring/ascii_text.h"
 
@@ -63,9 +64,22 @@ std::optional<std::uint32_t> Kilohertz(std::string_view field) {
 }  // namespace
 
 std::optional<TCabrilloBand> BandOfFrequency(std::string_view field) {
-  // Most fields are kHz; the designators of digits alone (50 ... 902) are too low to be any.
+  // Most fields are kHz; the designators of digits alone (50 ... 902) are too low to be any. A
+  // band lies within whole MHz of its own, so the MHz pick the one range to look at.
   if (const std::optional<std::uint32_t> kHz = Kilohertz(field)) {
-    for (const TKilohertzRange& range : kRanges) {
+    static constexpr auto kRangeOfMegahertz = [] {
+      std::array<std::int8_t, 55> ranges{};
+      ranges.fill(-1);
+      for (std::size_t r = 0; r < std::size(kRanges); ++r) {
+        for (std::uint32_t mhz = kRanges[r].Low / 1000; mhz <= kRanges[r].High / 1000; ++mhz) {
+          ranges[mhz] = static_cast<std::int8_t>(r);
+        }
+      }
+      return ranges;
+    }();
+    const std::uint32_t mhz = *kHz / 1000;
+    if (mhz < kRangeOfMegahertz.size() && kRangeOfMegahertz[mhz] >= 0) {
+      const TKilohertzRange& range = kRanges[static_cast<std::size_t>(kRangeOfMegahertz[mhz])];
       if (*kHz >= range.Low && *kHz <= range.High) {
         return range.Band;
       }
@@ -93,12 +107,17 @@ std::optional<TCabrilloBand> BandNamed(std::string_view name) {
 }
 
 std::optional<TMode> ModeOfField(std::string_view field) {
-  for (std::size_t i = 0; i < kModeNames.size(); ++i) {
-    if (SameIgnoringCase(field, kModeNames[i])) {
-      return static_cast<TMode>(i);
+  if (field.size() == 2) {  // CW, PH, FM, RY, DG and AM: two letters
+    const char first = AsciiUpper(field[0]);
+    const char second = AsciiUpper(field[1]);
+    for (std::size_t i = 0; i < kModeNames.size(); ++i) {
+      if (first == kModeNames[i][0] && second == kModeNames[i][1]) {
+        return static_cast<TMode>(i);
+      }
     }
+    return first == 'A' && second == 'M' ? std::optional(TMode::kPH) : std::nullopt;
   }
-  for (const std::string_view phone : {"SSB", "USB", "LSB", "AM"}) {
+  for (const std::string_view phone : {"SSB", "USB", "LSB"}) {
     if (SameIgnoringCase(field, phone)) {
       return TMode::kPH;
     }

@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "checking/byte_text.h"
 #include "scoring/ascii_text.h"
 
 namespace logwer {
@@ -47,8 +48,7 @@ TCallPlaces::TEntry& TCallPlaces::Find(std::string_view call) {
     return longCall_;
   }
   const TEntry& last = entries_[last_];
-  if (last.Id != kNoName && last.Size == call.size() &&
-      std::memcmp(last.Bytes.data(), call.data(), call.size()) == 0) {
+  if (last.Id != kNoName && SameBytes({last.Bytes.data(), last.Size}, call)) {
     return entries_[last_];
   }
   std::size_t mask = entries_.size() - 1;

@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include "checking/byte_text.h"
+
 namespace logwer {
 
 // FNV-1a's prime on words, then mixed.
@@ -133,8 +135,7 @@ TNameId TNameCache::Intern(std::string_view text) {
     return table_.Intern(text);
   }
   TSlot& slot = slots_[TextHash(text) & (kSlots - 1)];
-  if (slot.Id != kNoName && slot.Size == text.size() &&
-      std::memcmp(slot.Bytes.data(), text.data(), text.size()) == 0) {
+  if (slot.Id != kNoName && SameBytes({slot.Bytes.data(), slot.Size}, text)) {
     return slot.Id;
   }
   slot.Id = table_.Intern(text);

@@ -149,6 +149,7 @@ TWholeLogReader::TWholeLogReader(const TContestDefinition& definition, TNameTabl
       names_(names),
       places_(countries, names_),
       placeSource_(std::make_unique<TPlaces>(places_)),
+      keyMemo_(definition.SlotCount()),
       splitter_(definition, names),
       lines_(kMaxLineLength) {}
 
@@ -314,7 +315,7 @@ void TWholeLogReader::ReadQsoLine(std::string_view text, std::string_view line,
       find(TFindingKind::kUnknownMode, std::string(fields_.Mode));
     }
     // A log's lines hold few dates: the last one is worked out once.
-    if (fields_.Date != lastDate_) {
+    if (!SameBytes(fields_.Date, lastDate_)) {
       lastDate_.assign(fields_.Date);
       lastMidnight_ = Midnight(fields_.Date);
     }
@@ -365,15 +366,27 @@ void TWholeLogReader::ReadQsoLine(std::string_view text, std::string_view line,
           break;
         }
         case TCompareRule::kIgnoreCase:
+        case TCompareRule::kExact: {
+          // A slot's value is often the one of the line before (a station's province, a zone).
+          TKeyMemo& memo = keyMemo_[s];
+          const std::size_t fieldIndex =
+              static_cast<std::size_t>(&field - definition_.Fields.data());
+          if (memo.Key != kNoKey && memo.Field == fieldIndex && SameBytes(memo.Value, value)) {
+            key = memo.Key;
+            break;
+          }
           upper_.assign(value);
-          for (char& c : upper_) {
-            c = AsciiUpper(c);
+          if (field.Compare == TCompareRule::kIgnoreCase) {
+            for (char& c : upper_) {
+              c = AsciiUpper(c);
+            }
           }
           key = names_.Intern(upper_);
+          memo.Field = fieldIndex;
+          memo.Value.assign(value);
+          memo.Key = key;
           break;
-        case TCompareRule::kExact:
-          key = names_.Intern(value);
-          break;
+        }
       }
     }
     list.Keys.push_back(key);
@@ -385,11 +398,11 @@ void TWholeLogReader::ReadQsoLine(std::string_view text, std::string_view line,
     if (!fields_.Transmitter.empty()) {
       contact.Transmitter = static_cast<std::uint8_t>(fields_.Transmitter[0] - '0');
     }
-    const std::string own = UpperCased(fields_.OwnCall);
     if (!extra) {
       if (log.Call.empty()) {
-        log.Call = own;  // no CALLSIGN (yet): the first QSO line's own call stands for it
-      } else if (own != log.Call) {
+        // No CALLSIGN (yet): the first QSO line's own call stands for it.
+        log.Call = UpperCased(fields_.OwnCall);
+      } else if (!SameIgnoringCase(fields_.OwnCall, log.Call)) {
         TLogFinding finding;
         finding.Kind = TFindingKind::kOwnCallDiffers;
         finding.Value = fields_.OwnCall;

@@ -60,6 +60,13 @@ class TWholeLogReader {
   TNameCache names_;
   TCallPlaces places_;
   std::unique_ptr<TPlaces> placeSource_;
+  // The last text value of each slot and its key.
+  struct TKeyMemo {
+    std::size_t Field = 0;
+    std::string Value;
+    TExchangeKey Key = kNoKey;
+  };
+  std::vector<TKeyMemo> keyMemo_;
   TQsoLineSplitter splitter_;
   TLogLineReader lines_;
   TQsoFields fields_;
