@@ -184,15 +184,15 @@ TEST_F(LogwerScore, ChecksTheSpDxContestByWhereEachStationIs) {
   scratch_.Write("logs/SP9XYZ.cbr",
                  header +
                      "CALLSIGN: SP9XYZ\r\n"
-                     "QSO: 3512 CW 2025-04-05 1502 SP9XYZ 599 K DL1ABC 599001\r\n"
-                     "QSO: 3514 CW 2025-04-05 1503 SP9XYZ 599K SQ2AAA 599 G\r\n"
-                     "QSO: 7012 CW 2025-04-05 1504 SP9XYZ 599 K DL2ABC 599 G\r\n"
+                     "QSO: 3512 CW 2024-04-06 1502 SP9XYZ 599 K DL1ABC 599001\r\n"
+                     "QSO: 3514 CW 2024-04-06 1503 SP9XYZ 599K SQ2AAA 599 G\r\n"
+                     "QSO: 7012 CW 2024-04-06 1504 SP9XYZ 599 K DL2ABC 599 G\r\n"
                      "END-OF-LOG:\r\n");
   scratch_.Write("logs/DL1ABC.cbr",
                  header +
                      "CALLSIGN: DL1ABC\r\n"
-                     "QSO: 3512 CW 2025-04-05 1502 DL1ABC 599 001 SP9XYZ 599 K\r\n"
-                     "QSO: 3512 CW 2025-04-06 1500 DL1ABC 599 002 SP8AAA 599 R\r\n"
+                     "QSO: 3512 CW 2024-04-06 1502 DL1ABC 599 001 SP9XYZ 599 K\r\n"
+                     "QSO: 3512 CW 2024-04-07 1500 DL1ABC 599 002 SP8AAA 599 R\r\n"
                      "END-OF-LOG:\r\n");
   const TRunResult result =
       RunScore(scratch_, {"--check-only", "--lang", "en", "--contest",
@@ -200,7 +200,7 @@ TEST_F(LogwerScore, ChecksTheSpDxContestByWhereEachStationIs) {
   EXPECT_EQ(result.Errors, "");
   EXPECT_EQ(result.ExitStatus, 1);
   EXPECT_EQ(result.Output,
-            logs_ + "/DL1ABC.cbr:8: 2025-04-06 1500 UTC is outside the contest\n" + logs_ +
+            logs_ + "/DL1ABC.cbr:8: 2024-04-07 1500 UTC is outside the contest\n" + logs_ +
                 "/SP9XYZ.cbr:9: received exchange \"G\" does not match serial (\\d{1,5})\n"
                 "Logs checked: 2, with findings: 2, rejected: 0. Reports: " +
                 reports_ + "\n");

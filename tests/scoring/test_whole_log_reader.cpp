@@ -451,10 +451,10 @@ TEST(WholeLogReaderTest, TakesTheChoiceOfEachSenderByCtyDat) {
   const TParsedLog sp =
       fixture.Read(Lines({kStart, "CALLSIGN: SQ9XYZ", "CATEGORY-OPERATOR: SINGLE-OP",
                           "CATEGORY-BAND: ALL", "CATEGORY-MODE: CW", "CATEGORY-POWER: HIGH",
-                          "QSO: 3512 CW 2025-04-05 1502 SQ9XYZ 599 K DL1ABC 599001",
-                          "QSO: 3512 CW 2025-04-05 1503 SQ9XYZ 599K 3Z6AAA 599 G",
-                          "QSO: 3512 CW 2025-04-05 1504 SQ9XYZ 599 K DL2ABC 599 G",
-                          "QSO: 3512 CW 2025-04-05 1505 SQ9XYZ 599 5 DL3ABC 599 5", kEnd}),
+                          "QSO: 3512 CW 2024-04-06 1502 SQ9XYZ 599 K DL1ABC 599001",
+                          "QSO: 3512 CW 2024-04-06 1503 SQ9XYZ 599K 3Z6AAA 599 G",
+                          "QSO: 3512 CW 2024-04-06 1504 SQ9XYZ 599 K DL2ABC 599 G",
+                          "QSO: 3512 CW 2024-04-06 1505 SQ9XYZ 599 5 DL3ABC 599 5", kEnd}),
                    "SQ9XYZ.cbr");
   EXPECT_EQ(Findings(sp), (std::vector<std::string>{"9 field: G", "10 field: 5"}));
   EXPECT_EQ(sp.Contacts.ChoicesOf(0)[1], 0);  // sent: the province
@@ -464,7 +464,7 @@ TEST(WholeLogReaderTest, TakesTheChoiceOfEachSenderByCtyDat) {
   const TParsedLog dl =
       fixture.Read(Lines({kStart, "CALLSIGN: DL1ABC", "CATEGORY-OPERATOR: SINGLE-OP",
                           "CATEGORY-BAND: ALL", "CATEGORY-MODE: CW", "CATEGORY-POWER: HIGH",
-                          "QSO: 3512 CW 2025-04-05 1502 DL1ABC 599 001 SQ9XYZ 599 K", kEnd}),
+                          "QSO: 3512 CW 2024-04-06 1502 DL1ABC 599 001 SQ9XYZ 599 K", kEnd}),
                    "DL1ABC.cbr");
   EXPECT_TRUE(dl.Findings.empty()) << Findings(dl).front();
   EXPECT_EQ(dl.Contacts.ChoicesOf(0)[1], 1);
