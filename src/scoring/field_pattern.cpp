@@ -496,35 +496,36 @@ TFieldPattern::TFieldPattern(std::string_view text) : text_(text) {
     const TPositions here = states[s];  // states grows below
     accepting_.push_back(here.Has(end) ? 1 : 0);
     for (std::size_t c = 0; c < classCount_; ++c) {
-      transitions_.push_back(stateFor(moves[c]));
+      transitions_.push_back(static_cast<std::uint32_t>(stateFor(moves[c]) * classCount_));
     }
   }
 }
 
 bool TFieldPattern::Matches(std::string_view value) const {
-  std::uint16_t state = kStart;
+  const std::uint32_t dead = kDead;  // row 0
+  std::uint32_t row = kStart * static_cast<std::uint32_t>(classCount_);
   for (const char c : value) {
-    state = Next(state, c);
-    if (state == kDead) {
+    row = Next(row, c);
+    if (row == dead) {
       return false;
     }
   }
-  return accepting_[state] != 0;
+  return Accepting(row);
 }
 
 void TFieldPattern::MatchingPrefixes(std::string_view value,
                                      std::vector<std::size_t>& lengths) const {
   lengths.clear();
-  std::uint16_t state = kStart;
-  if (accepting_[state] != 0) {
+  std::uint32_t row = kStart * static_cast<std::uint32_t>(classCount_);
+  if (Accepting(row)) {
     lengths.push_back(0);
   }
   for (std::size_t i = 0; i < value.size(); ++i) {
-    state = Next(state, value[i]);
-    if (state == kDead) {
+    row = Next(row, value[i]);
+    if (row == kDead) {
       break;
     }
-    if (accepting_[state] != 0) {
+    if (Accepting(row)) {
       lengths.push_back(i + 1);
     }
   }

@@ -45,6 +45,7 @@ class TFieldPattern {
   // the log, like the 599 of 599001, is found among them).
   void MatchingPrefixes(std::string_view value, std::vector<std::size_t>& lengths) const;
   bool MatchesEmpty() const { return accepting_[kStart] != 0; }
+
   // True when every value the pattern matches is made of decimal digits alone.
   bool DigitsOnly() const { return digitsOnly_; }
 
@@ -52,14 +53,16 @@ class TFieldPattern {
   static constexpr std::uint16_t kDead = 0;
   static constexpr std::uint16_t kStart = 1;
 
-  std::uint16_t Next(std::uint16_t state, char c) const {
-    return transitions_[state * classCount_ + byteClass_[static_cast<unsigned char>(c)]];
+  // States are kept as the start of their row in transitions_, so a step is one addition.
+  std::uint32_t Next(std::uint32_t row, char c) const {
+    return transitions_[row + byteClass_[static_cast<unsigned char>(c)]];
   }
+  bool Accepting(std::uint32_t row) const { return accepting_[row / classCount_] != 0; }
 
   std::string text_;
   std::array<std::uint8_t, 256> byteClass_{};  // bytes that no position tells apart share a class
   std::size_t classCount_ = 0;
-  std::vector<std::uint16_t> transitions_;  // state * classCount_ + class -> state
+  std::vector<std::uint32_t> transitions_;  // row of a state + class -> row of the next state
   std::vector<std::uint8_t> accepting_;
   bool digitsOnly_ = true;
 };

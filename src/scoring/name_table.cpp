@@ -15,9 +15,21 @@ std::uint64_t TextHash(std::string_view text) {
     std::memcpy(&word, text.data() + at, sizeof word);
     hash = (hash ^ word) * 0x100000001b3ULL;
   }
+  // The last bytes with loads of fixed size, which the compiler makes single instructions; two
+  // that overlap cover 4 to 7 bytes, and the size is in the hash already.
+  const std::size_t rest = text.size() - at;
+  const char* tailBytes = text.data() + at;
   std::uint64_t tail = 0;
-  if (at < text.size()) {
-    std::memcpy(&tail, text.data() + at, text.size() - at);
+  if (rest >= 4) {
+    std::uint32_t first;
+    std::uint32_t last;
+    std::memcpy(&first, tailBytes, sizeof first);
+    std::memcpy(&last, tailBytes + rest - 4, sizeof last);
+    tail = static_cast<std::uint64_t>(first) << 32 | last;
+  } else if (rest > 0) {
+    tail = static_cast<std::uint64_t>(static_cast<unsigned char>(tailBytes[0])) << 16 |
+           static_cast<std::uint64_t>(static_cast<unsigned char>(tailBytes[rest / 2])) << 8 |
+           static_cast<unsigned char>(tailBytes[rest - 1]);
   }
   hash = (hash ^ tail) * 0x100000001b3ULL;
   hash ^= hash >> 29;
