@@ -1,5 +1,6 @@
 #include "scoring/name_table.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "checking/byte_text.h"
@@ -140,6 +141,34 @@ std::size_t TNameTable::Size() const {
     size += shard->Texts.size();
   }
   return size;
+}
+
+TNameId TNameTable::IdBound() const {
+  TNameId bound = 1;
+  for (std::size_t shard = 0; shard < kShardCount; ++shard) {
+    const std::lock_guard lock(shards_[shard]->Mutex);
+    const std::size_t size = shards_[shard]->Texts.size();
+    if (size != 0) {
+      const auto last = static_cast<TNameId>(((size - 1) << kShardBits) | shard) + 1;
+      bound = std::max(bound, last + 1);
+    }
+  }
+  return bound;
+}
+
+std::vector<std::string_view> TNameTable::TextsById() const {
+  std::vector<std::string_view> texts(IdBound());
+  for (std::size_t shard = 0; shard < kShardCount; ++shard) {
+    const std::lock_guard lock(shards_[shard]->Mutex);
+    const std::vector<std::string_view>& shardTexts = shards_[shard]->Texts;
+    for (std::size_t index = 0; index < shardTexts.size(); ++index) {
+      const TNameId id = static_cast<TNameId>((index << kShardBits) | shard) + 1;
+      if (id < texts.size()) {
+        texts[id] = shardTexts[index];
+      }
+    }
+  }
+  return texts;
 }
 
 TNameId TNameCache::Intern(std::string_view text) {

@@ -38,6 +38,11 @@ class TNameTable {
   std::string_view Text(TNameId id) const;
   // How many texts the table holds.
   std::size_t Size() const;
+  // One more than the largest id given so far, so that a table indexed by id needs no hashing:
+  // ids are nearly dense, a little above Size() at most.
+  TNameId IdBound() const;
+  // Every text by its id, IdBound() of them; an id no text has gets an empty view.
+  std::vector<std::string_view> TextsById() const;
 
  private:
   // Texts are spread over shards by their hash, each with its own lock, so that threads that

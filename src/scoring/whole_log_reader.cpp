@@ -463,8 +463,9 @@ std::string_view TWholeLogReader::QsoLine(std::size_t contact) const {
 
 // A repeat of a valid contact with the same station on the same band (and mode, or anywhere, as
 // the contest says) is a dupe unless the contest allows a repeat after so many minutes and that
-// many have passed since the last one that counted. Contacts are taken in time order, then in
-// line order, whatever the order of the lines; most logs are in time order already.
+// many have passed since the last one that counted. Contacts are taken in time order, and those
+// of one minute in the order of their lines' texts, so that which of two is the dupe does not
+// depend on the order of the lines; most logs are in time order already.
 void TWholeLogReader::JudgeDupes(TParsedLog& log) {
   std::vector<TContact>& contacts = log.Contacts.Contacts;
   dupeOrder_.clear();
@@ -473,12 +474,15 @@ void TWholeLogReader::JudgeDupes(TParsedLog& log) {
       dupeOrder_.push_back(i);
     }
   }
-  if (!std::is_sorted(dupeOrder_.begin(), dupeOrder_.end(), [&](std::uint32_t a, std::uint32_t b) {
-        return contacts[a].Minute < contacts[b].Minute;
-      })) {
-    std::stable_sort(dupeOrder_.begin(), dupeOrder_.end(), [&](std::uint32_t a, std::uint32_t b) {
+  const auto earlier = [&](std::uint32_t a, std::uint32_t b) {
+    if (contacts[a].Minute != contacts[b].Minute) {
       return contacts[a].Minute < contacts[b].Minute;
-    });
+    }
+    const int order = QsoLine(a).compare(QsoLine(b));
+    return order != 0 ? order < 0 : a < b;
+  };
+  if (!std::is_sorted(dupeOrder_.begin(), dupeOrder_.end(), earlier)) {
+    std::sort(dupeOrder_.begin(), dupeOrder_.end(), earlier);
   }
   // The last contact that counted, by station (and band and mode), in an open hash table.
   std::size_t size = 64;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <string>
 #include <thread>
@@ -24,6 +25,24 @@ TEST(NameTableTest, GivesEachTextOneIdAndTheIdItsText) {
   EXPECT_EQ(table.Text(longId), longText);
   EXPECT_EQ(table.Text(sp), "SP9XYZ");
   EXPECT_EQ(table.Size(), 4U);
+}
+
+// Tables indexed by id are sized by the bound: every id given lies below it, and it stays close
+// to the number of texts.
+TEST(NameTableTest, BoundsEveryIdGiven) {
+  TNameTable table;
+  EXPECT_EQ(table.IdBound(), 1U);
+  TNameId largest = kNoName;
+  for (int i = 0; i < 5000; ++i) {
+    largest = std::max(largest, table.Intern("CALL" + std::to_string(i)));
+  }
+  EXPECT_EQ(table.IdBound(), largest + 1);
+  EXPECT_LT(table.IdBound(), 2 * table.Size());
+  const std::vector<std::string_view> texts = table.TextsById();
+  ASSERT_EQ(texts.size(), table.IdBound());
+  for (int i = 0; i < 5000; i += 499) {
+    EXPECT_EQ(texts[table.Intern("CALL" + std::to_string(i))], "CALL" + std::to_string(i));
+  }
 }
 
 // Many threads interning the same texts at once, through their own caches, agree on every id,

@@ -1,0 +1,156 @@
+#pragma once
+
+#include <algorithm>
+#include <map>
+#include <memory>
+#include <optional>
+#include <sstream>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "scoring/contest_definition_reader.h"
+#include "scoring/cross_check.h"
+#include "scoring/log_folder_read.h"
+#include "support/temp_folder.h"
+
+namespace logwer::testing {
+
+// A contest of a few lines to read at a glance: 80 and 40 m, CW and phone, two hours, the report
+// and a serial number sent and received, a tolerance of 5 minutes.
+inline constexpr const char* kSmallContest = R"(name = "Small"
+bands = ["80M", "40M"]
+modes = ["CW", "PH"]
+[[period]]
+start = 2024-04-06T15:00:00Z
+end = 2024-04-06T17:00:00Z
+[qso]
+sent = ["rst", "serial"]
+received = ["rst", "serial"]
+[field.rst]
+pattern = '\d{2,3}'
+compare = "ignore"
+[field.serial]
+pattern = '\d{1,4}'
+compare = "number"
+[dupes]
+scope = "band-mode"
+)";
+
+// A QSO line of the small contest from its parts: "3510 CW 1502 SP1AAA 1 SP2BBB 4" is worked
+// 2024-04-06 15:02 on 3510 kHz, SP1AAA sending serial 1 and receiving 4; the reports are 599.
+inline std::string Qso(const std::string& parts) {
+  std::istringstream in(parts);
+  std::string frequency, mode, time, own, sent, worked, received;
+  in >> frequency >> mode >> time >> own >> sent >> worked >> received;
+  const std::string report = mode == "CW" ? "599" : "59";
+  return "QSO: " + frequency + " " + mode + " 2024-04-06 " + time + " " + own + " " + report + " " +
+         sent + " " + worked + " " + report + " " + received;
+}
+
+// A folder of logs written from their QSO lines, read and cross-checked as a run does.
+class TContestFolder {
+ public:
+  explicit TContestFolder(const std::string& definition = kSmallContest)
+      : definition_(ParseContestDefinition(definition, "test.toml")) {}
+
+  // A log of the call with a header of two lines, the QSO lines from line 3, and END-OF-LOG.
+  void Log(const std::string& call, const std::vector<std::string>& qsoLines,
+           const std::string& file = "") {
+    std::string text = "START-OF-LOG: 3.0\r\nCALLSIGN: " + call + "\r\n";
+    for (const std::string& line : qsoLines) {
+      text += line + "\r\n";
+    }
+    text += "END-OF-LOG:\r\n";
+    WriteFile(file.empty() ? call + ".cbr" : file, text);
+  }
+  void WriteFile(const std::string& name, const std::string& text) {
+    folder_.Write(name, text);
+    if (std::find(files_.begin(), files_.end(), name) == files_.end()) {
+      files_.push_back(name);
+    }
+  }
+
+  // Reads the logs in the order given (by default the order of their names) and cross-checks
+  // them on threads threads.
+  const TCrossCheck& Run(unsigned threads = 1, std::optional<std::vector<std::string>> order = {},
+                         const TKnownCalls* known = nullptr) {
+    std::vector<std::string> files = order ? *order : files_;
+    if (!order) {
+      std::sort(files.begin(), files.end());
+    }
+    logs_.clear();
+    names_ = std::make_unique<TNameTable>();
+    ReadLogFolder(folder_.Path(), files, definition_, *names_, nullptr, threads,
+                  [&](TParsedLog&& log) { logs_.push_back(std::move(log)); });
+    check_ = CrossCheckLogs(logs_, definition_, *names_, known, threads);
+    return check_;
+  }
+
+  // "FILE:LINE" of a contact.
+  std::string Where(TContactIndex contact) const {
+    const std::size_t log = check_.LogOf(contact);
+    return logs_[log].FileName + ":" +
+           std::to_string(logs_[log].Contacts.Contacts[contact - check_.LogStart[log]].Line);
+  }
+  // A reading as the tables write it: "class" or "class FILE:LINE".
+  std::string Shown(TContactClass contactClass, TContactIndex partner) const {
+    std::string text(ContactClassName(contactClass));
+    return partner == kNoContact ? text : text + " " + Where(partner);
+  }
+
+  // Every contact of every log: "FILE:LINE class [FILE:LINE]", with " *" when it counts.
+  std::vector<std::string> Outcome() const {
+    std::vector<std::string> lines;
+    for (TContactIndex c = 0; c < check_.Classes.size(); ++c) {
+      lines.push_back(Where(c) + " " + Shown(check_.Classes[c], check_.Partners[c]) +
+                      (check_.Marked(c, TCrossCheck::kCounts) ? " *" : ""));
+    }
+    return lines;
+  }
+  // The contact at FILE:LINE.
+  TContactIndex At(const std::string& where) const {
+    for (TContactIndex c = 0; c < check_.Classes.size(); ++c) {
+      if (Where(c) == where) {
+        return c;
+      }
+    }
+    throw std::runtime_error("no contact at " + where);
+  }
+  std::vector<std::string> Readings(const std::string& where) const {
+    std::vector<std::string> shown;
+    const auto found = check_.Readings.find(At(where));
+    if (found != check_.Readings.end()) {
+      for (const TReading& reading : found->second) {
+        shown.push_back(Shown(reading.Class, reading.Partner));
+      }
+    }
+    return shown;
+  }
+
+  // How many logs show a call that sent none.
+  std::uint32_t AppearancesOf(const std::string& call) const {
+    for (const auto& [id, logs] : check_.Appearances) {
+      if (names_->Text(id) == call) {
+        return logs;
+      }
+    }
+    return 0;
+  }
+
+  const std::vector<TParsedLog>& Logs() const { return logs_; }
+  const TNameTable& Names() const { return *names_; }
+  const TContestDefinition& Definition() const { return definition_; }
+  const TTempFolder& Folder() const { return folder_; }
+  const std::vector<std::string>& Files() const { return files_; }
+
+ private:
+  TTempFolder folder_;
+  TContestDefinition definition_;
+  std::vector<std::string> files_;
+  std::unique_ptr<TNameTable> names_;
+  std::vector<TParsedLog> logs_;
+  TCrossCheck check_;
+};
+
+}  // namespace logwer::testing
