@@ -12,8 +12,8 @@
 #include "checking/log_listing.h"
 #include "checking/name_sort_key.h"
 #include "checking/names_in_key_order.h"
+#include "checking/utf8_text.h"
 #include "forms/folder_system.h"
-#include "forms/utf8_text.h"
 
 namespace logwer {
 

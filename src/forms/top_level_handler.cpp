@@ -2,7 +2,7 @@
 
 #include "checking/cp1250.h"
 #include "checking/error_box_text.h"
-#include "forms/utf8_text.h"
+#include "checking/utf8_text.h"
 #include "forms/window_description.h"
 
 namespace logwer {

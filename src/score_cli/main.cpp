@@ -1,4 +1,5 @@
-// logwer-score: the contest results, from the check of every log by the contest's rules.
+// logwer-score: the contest results: every log checked by the contest's rules, cross-checked
+// against the others and scored.
 #include <clocale>
 #include <string>
 #include <string_view>
@@ -8,6 +9,7 @@
 #include "cli/program_frame.h"
 #include "score_cli/score_check_run.h"
 #include "score_cli/score_options.h"
+#include "score_cli/score_results_run.h"
 
 namespace {
 
@@ -20,9 +22,11 @@ int Run(const logwer::TScoreOptions& options) {
     case logwer::TScoreAction::ShowVersion:
       return logwer::ShowText(std::string(kProgramName) + " (Logwer) " LOGWER_VERSION "\n");
     case logwer::TScoreAction::CheckOnly:
+      return logwer::RunCheckOnly(options);
+    case logwer::TScoreAction::Results:
       break;
   }
-  return logwer::RunCheckOnly(options);
+  return logwer::RunResults(options);
 }
 
 }  // namespace

@@ -1,21 +1,16 @@
 #include "score_cli/score_check_run.h"
 
-#include <cstdio>
 #include <optional>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "checking/file_path.h"
-#include "checking/io_error.h"
 #include "checking/log_listing.h"
 #include "cli/console_output.h"
 #include "cli/terminal_text.h"
-#include "scoring/contest_definition_reader.h"
+#include "score_cli/score_inputs.h"
 #include "scoring/country_table.h"
-#include "scoring/data_file_paths.h"
 #include "scoring/finding_text.h"
-#include "scoring/generic_contest.h"
 #include "scoring/log_folder_read.h"
 #include "scoring/log_report.h"
 #include "scoring/output_folder.h"
@@ -24,40 +19,6 @@
 namespace logwer {
 
 namespace {
-
-// An error of a file, told with the file's path: "contest.toml: File not found".
-template <typename TWork>
-auto NamingThePath(const std::string& path, TWork work) {
-  try {
-    return work();
-  } catch (const EInOutError& error) {
-    throw std::runtime_error(path + ": " + error.what());
-  }
-}
-
-TContestDefinition DefinitionOf(const TScoreOptions& options) {
-  if (!options.ContestPath) {
-    return ParseContestDefinition(GenericContestText(), kGenericContestName);
-  }
-  return NamingThePath(*options.ContestPath,
-                       [&] { return ReadContestDefinition(*options.ContestPath); });
-}
-
-// cty.dat, read only when the definition asks where stations are.
-std::optional<TCountryTable> CountriesFor(const TContestDefinition& definition) {
-  if (!definition.ChoicesDependOnPlace()) {
-    return std::nullopt;
-  }
-  const std::string path = DefaultCountryFilePath();
-  try {
-    return TCountryTable::FromFile(path);
-  } catch (const EInOutError& error) {
-    if (error.ErrorCode() == 2 || error.ErrorCode() == 3) {
-      throw std::runtime_error(MissingDataFileHint(path));
-    }
-    throw std::runtime_error(path + ": " + error.what());
-  }
-}
 
 // What the console and the summary say, in the run's language.
 std::string Summary(TLanguage language, std::size_t logs, std::size_t withFindings,
@@ -78,10 +39,9 @@ int RunCheckOnly(const TScoreOptions& options) {
   const TContestDefinition definition = DefinitionOf(options);
   const std::vector<std::string> fileNames =
       NamingThePath(options.Folder, [&] { return ListLogFiles(options.Folder); });
-  const std::string outputPath =
-      options.OutputFolder ? *options.OutputFolder : JoinPath(options.Folder, kDefaultOutputName);
+  const std::string outputPath = OutputPathOf(options);
   TOutputFolder output = NamingThePath(outputPath, [&] { return TOutputFolder(outputPath); });
-  const std::optional<TCountryTable> countries = CountriesFor(definition);
+  const std::optional<TCountryTable> countries = CountriesFor(definition, false);
 
   TConsoleOutput console(stdout);
   TNameTable names;
@@ -112,13 +72,7 @@ int RunCheckOnly(const TScoreOptions& options) {
                                                  TerminalFileName(log.FileName)));
         });
       });
-  const std::optional<std::string> leftOver =
-      NamingThePath(outputPath, [&] { return output.Commit(); });
-  if (leftOver) {
-    const std::string warning = "logwer-score: the earlier reports, moved to " +
-                                TerminalFileName(*leftOver) + ", could not all be removed\n";
-    static_cast<void>(std::fwrite(warning.data(), 1, warning.size(), stderr));
-  }
+  CommitOutput(output, outputPath);
   console.Write(
       Summary(options.Language, logs, withFindings, rejected, TerminalFileName(outputPath)));
   console.Finish();

@@ -7,17 +7,21 @@ namespace logwer {
 namespace {
 
 constexpr std::string_view kHelpText =
-    R"(Usage: logwer-score --check-only [--contest FILE] [--lang pl|en] [--out DIR] FOLDER
-Checks every line of every log (*.cbr, *.log) of FOLDER by a contest's rules:
-prints each finding as "FILE:LINE: message" ("FILE: message" for one about the
-whole log), one a line, and writes a report for each log into DIR.
+    R"(Usage: logwer-score [--check-only] [--contest FILE] [--lang pl|en] [--out DIR] FOLDER
+Cross-checks the logs (*.cbr, *.log) of FOLDER against each other by a contest's
+rules, scores them and writes the results into DIR: a report for each log
+(CALL.txt), results.csv, results.html and crosscheck.json. Prints a one-line
+summary.
 
-  --check-only     check the logs one by one (the cross-check of the logs
-                   against each other and the results come in a later version)
-  --contest FILE   the contest definition (see contests/README.md); without it
-                   the generic contest, the layout of Logwer's folder check
-  --lang pl|en     the language of the findings and the reports (default pl)
-  --out DIR        where the reports go (default FOLDER/_logwer_wyniki); DIR is
+  --check-only     check the logs one by one only: print each finding as
+                   "FILE:LINE: message" ("FILE: message" for one about the whole
+                   log) and write a report of the findings for each log
+  --contest FILE   the contest definition: a TOML file (see contests/README.md),
+                   or the name of a shipped one (sp-dx-contest, cwops-cwt,
+                   lz-open-80m, generic); without it the generic contest, the
+                   layout of Logwer's folder check
+  --lang pl|en     the language of the reports and the results (default pl)
+  --out DIR        where the outputs go (default FOLDER/_logwer_wyniki); DIR is
                    written whole or not at all, and a DIR that holds files
                    logwer-score did not write is never touched
   -h, --help       show this help and exit
@@ -27,9 +31,10 @@ A value follows its option either as the next argument or after '='
 (--lang=en). An option given more than once counts as given last. '--' ends
 the options, so that a FOLDER beginning with '-' can follow it.
 
-Exit status: 0 when no log has a finding, 1 when at least one has or a file
-is no log, 2 on a usage error, a bad contest definition or an I/O error (whose
-message goes to standard error).
+Exit status: 0 when the results are written (with --check-only: when no log
+has a finding), 1 with --check-only when a log has a finding or a file is no
+log, 2 on a usage error, a bad contest definition or an I/O error (whose
+message goes to standard error); no outputs are written then.
 )";
 
 TScoreOptions OnlyAction(TScoreAction action) {
@@ -45,14 +50,13 @@ std::variant<TScoreOptions, TUsageError> ParseScoreOptions(
   static constexpr std::string_view kFlags[] = {"--help", "--version", "--check-only"};
   static constexpr std::string_view kValued[] = {"--contest", "--lang", "--out"};
   TScoreOptions options;
-  bool checkOnly = false;
   const std::optional<std::string> problem =
       ReadCommandLine(arguments, kFlags, kValued, [&](const TCommandArgument& part) {
         TArgumentVerdict verdict;
         if (part.Kind == TCommandArgument::TKind::kFolder) {
           options.Folder = std::string(part.Value);
         } else if (part.Name == "--check-only") {
-          checkOnly = true;
+          options.Action = TScoreAction::CheckOnly;
         } else if (part.Kind == TCommandArgument::TKind::kFlag) {
           // Help and version ignore the rest of the command line.
           options = OnlyAction(part.Name == "--help" ? TScoreAction::ShowHelp
@@ -68,18 +72,13 @@ std::variant<TScoreOptions, TUsageError> ParseScoreOptions(
           verdict.Problem = "option " + QuotedArgument(part.Name) + " needs a " +
                             (part.Name == "--out" ? "folder" : "file") + " name";
         } else {
-          (part.Name == "--contest" ? options.ContestPath : options.OutputFolder) =
+          (part.Name == "--contest" ? options.Contest : options.OutputFolder) =
               std::string(part.Value);
         }
         return verdict;
       });
   if (problem) {
     return TUsageError{*problem};
-  }
-  if (options.Action == TScoreAction::CheckOnly && !checkOnly) {
-    return TUsageError{
-        "--check-only is needed: this version checks the logs one by one; the cross-check and "
-        "the results come later"};
   }
   return options;
 }

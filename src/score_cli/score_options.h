@@ -11,12 +11,12 @@
 
 namespace logwer {
 
-enum class TScoreAction { CheckOnly, ShowHelp, ShowVersion };
+enum class TScoreAction { Results, CheckOnly, ShowHelp, ShowVersion };
 
 // What logwer-score's command line asks for. Paths are file-system bytes as given.
 struct TScoreOptions {
-  TScoreAction Action = TScoreAction::CheckOnly;
-  std::optional<std::string> ContestPath;   // --contest; the generic contest without it
+  TScoreAction Action = TScoreAction::Results;
+  std::optional<std::string> Contest;       // --contest: a path or a shipped one's name
   TLanguage Language = TLanguage::kPolish;  // --lang
   std::optional<std::string> OutputFolder;  // --out; FOLDER/_logwer_wyniki without it
   std::string Folder;

@@ -13,12 +13,6 @@
 
 namespace logwer {
 
-std::size_t TCrossCheck::LogOf(TContactIndex contact) const {
-  return static_cast<std::size_t>(std::upper_bound(LogStart.begin(), LogStart.end(), contact) -
-                                  LogStart.begin()) -
-         1;
-}
-
 namespace {
 
 constexpr std::uint32_t kNoStation = 0xFFFFFFFF;
@@ -77,10 +71,12 @@ class TCrossChecker {
     const TContactIndex total = result_.LogStart.back();
     result_.Classes.assign(total, TContactClass::kNotInLog);
     result_.Partners.assign(total, kNoContact);
+    result_.PartnerLines.assign(total, 0);
     result_.Marks.assign(total, 0);
-    logOf_.resize(total);
+    std::vector<std::uint32_t>& logOf = result_.LogOfContact;
+    logOf.resize(total);
     for (std::uint32_t log = 0; log < logs_.size(); ++log) {
-      std::fill(logOf_.begin() + result_.LogStart[log], logOf_.begin() + result_.LogStart[log + 1],
+      std::fill(logOf.begin() + result_.LogStart[log], logOf.begin() + result_.LogStart[log + 1],
                 log);
     }
     text_ = names.TextsById();
@@ -99,16 +95,18 @@ class TCrossChecker {
   }
 
   const TContact& ContactAt(TContactIndex contact) const {
-    const std::uint32_t log = logOf_[contact];
+    const std::uint32_t log = result_.LogOfContact[contact];
     return logs_[log].Contacts.Contacts[contact - result_.LogStart[log]];
   }
   std::size_t Within(TContactIndex contact) const {
-    return contact - result_.LogStart[logOf_[contact]];
+    return contact - result_.LogStart[result_.LogOfContact[contact]];
   }
   const TContactList& ListOf(TContactIndex contact) const {
-    return logs_[logOf_[contact]].Contacts;
+    return logs_[result_.LogOfContact[contact]].Contacts;
   }
-  std::uint32_t StationOf(TContactIndex contact) const { return stationOfLog_[logOf_[contact]]; }
+  std::uint32_t StationOf(TContactIndex contact) const {
+    return stationOfLog_[result_.LogOfContact[contact]];
+  }
   TNameId OwnCall(TContactIndex contact) const { return stations_[StationOf(contact)].Call; }
   std::uint8_t ModeKey(const TContact& contact) const { return sameMode_ ? contact.Mode : 0; }
   std::uint32_t StationCalled(TNameId call) const {
@@ -178,99 +176,125 @@ class TCrossChecker {
 
   // --- step 1: contacts that logged each other's calls -----------------------------------------
 
-  // A station's contacts by the call they worked, band, mode (where it counts) and time; ties
-  // by the mode, then by what is left of the contact's place (file, line), which only two logs
-  // of one call can need.
-  bool ExactOrder(TContactIndex a, TContactIndex b) const {
-    const TContact& x = ContactAt(a);
-    const TContact& y = ContactAt(b);
-    return std::make_tuple(x.WorkedCall, x.Band, ModeKey(x), x.Minute, x.Mode, fileRank_[logOf_[a]],
-                           x.Line) < std::make_tuple(y.WorkedCall, y.Band, ModeKey(y), y.Minute,
-                                                     y.Mode, fileRank_[logOf_[b]], y.Line);
+  // A contact in a station's index: the station it worked (in step 1; in step 2 its band), band
+  // and mode (where it counts) in one key, its time beside it, so that an index is sorted and
+  // searched without reading the contacts.
+  struct TEntry {
+    std::uint64_t Key = 0;
+    std::uint32_t Minute = 0;
+    TContactIndex Contact = kNoContact;
+    std::uint32_t Line = 0;  // the contact's, read here rather than from the other log's contacts
+  };
+  std::uint64_t GroupKey(std::uint32_t station, const TContact& c) const {
+    return std::uint64_t{station} << 16 | std::uint64_t{c.Band} << 8 | ModeKey(c);
+  }
+  // Entries of one key and minute, which only a contact in two modes or two logs of one call
+  // make, by the mode, then the contact's place (file, line).
+  bool Before(const TEntry& a, const TEntry& b) const {
+    if (a.Key != b.Key || a.Minute != b.Minute) {
+      return a.Key != b.Key ? a.Key < b.Key : a.Minute < b.Minute;
+    }
+    const TContact& x = ContactAt(a.Contact);
+    const TContact& y = ContactAt(b.Contact);
+    return std::make_tuple(x.Mode, fileRank_[result_.LogOfContact[a.Contact]], x.Line) <
+           std::make_tuple(y.Mode, fileRank_[result_.LogOfContact[b.Contact]], y.Line);
+  }
+  void SortEntries(std::vector<TEntry>& entries) const {
+    std::sort(entries.begin(), entries.end(),
+              [this](const TEntry& a, const TEntry& b) { return Before(a, b); });
   }
 
   void MatchExactly() {
-    exact_.resize(stations_.size());
-    const auto shown = std::make_unique<std::atomic<std::uint32_t>[]>(text_.size());
-    ParallelFor(stations_.size(), threads_, [&](unsigned, std::size_t s) {
-      std::vector<TContactIndex>& index = exact_[s];
+    std::vector<std::vector<TEntry>> exact(stations_.size());
+    // How many stations' logs show each call, counted by each thread apart.
+    std::vector<std::vector<std::uint32_t>> shown(threads_);
+    ParallelFor(stations_.size(), threads_, [&](unsigned worker, std::size_t s) {
+      std::vector<TEntry>& index = exact[s];
       std::vector<TNameId> worked;
       ForEachContact(stations_[s], [&](TContactIndex contact) {
         const TContact& c = ContactAt(contact);
         if (c.WorkedCall != kNoName) {
           worked.push_back(c.WorkedCall);
         }
-        if (Matchable(contact) && StationCalled(c.WorkedCall) != kNoStation) {
-          index.push_back(contact);
+        if (const std::uint32_t station = StationCalled(c.WorkedCall);
+            station != kNoStation && Matchable(contact)) {
+          index.push_back({GroupKey(station, c), c.Minute, contact, c.Line});
         }
       });
-      std::sort(index.begin(), index.end(),
-                [this](TContactIndex a, TContactIndex b) { return ExactOrder(a, b); });
+      SortEntries(index);
       // Every line that names a call shows it, whatever became of the line.
       std::sort(worked.begin(), worked.end());
       worked.erase(std::unique(worked.begin(), worked.end()), worked.end());
+      std::vector<std::uint32_t>& counts = shown[worker];
+      counts.resize(text_.size());
       for (const TNameId call : worked) {
-        shown[call].fetch_add(1, std::memory_order_relaxed);
+        ++counts[call];
       }
     });
     for (TNameId call = 1; call < text_.size(); ++call) {
-      if (const std::uint32_t count = shown[call].load(); count != 0) {
-        if (StationCalled(call) == kNoStation) {
-          result_.Appearances[call] = count;
-        }
+      std::uint32_t count = 0;
+      for (const std::vector<std::uint32_t>& counts : shown) {
+        count += counts.empty() ? 0 : counts[call];
+      }
+      if (count != 0 && StationCalled(call) == kNoStation) {
+        result_.Appearances[call] = count;
       }
     }
-    ParallelFor(stations_.size(), threads_, [&](unsigned, std::size_t s) { MatchStation(s); });
+    shown = {};
+    // Where each thread's search stands in each station's index: a thread takes the stations in
+    // their order, so the runs it looks for in another's index lie ever further on.
+    std::vector<std::vector<std::uint32_t>> cursors(
+        threads_, std::vector<std::uint32_t>(stations_.size(), kNoCursor));
+    ParallelFor(stations_.size(), threads_, [&](unsigned worker, std::size_t s) {
+      MatchStation(exact, cursors[worker], static_cast<std::uint32_t>(s));
+    });
   }
 
-  // The run of a station's index with one worked call, band and mode.
-  std::pair<std::size_t, std::size_t> RunAt(const std::vector<TContactIndex>& index,
-                                            std::size_t from) const {
-    const TContact& first = ContactAt(index[from]);
-    std::size_t end = from + 1;
-    while (end < index.size()) {
-      const TContact& c = ContactAt(index[end]);
-      if (c.WorkedCall != first.WorkedCall || c.Band != first.Band ||
-          ModeKey(c) != ModeKey(first)) {
-        break;
-      }
-      ++end;
-    }
-    return {from, end};
-  }
+  static constexpr std::uint32_t kNoCursor = 0xFFFFFFFF;
 
   // Each pair of stations is matched once, by the first of the two in the order of calls.
-  void MatchStation(std::size_t s) {
-    const std::vector<TContactIndex>& index = exact_[s];
-    for (std::size_t from = 0; from < index.size();) {
-      const auto [begin, end] = RunAt(index, from);
-      from = end;
-      const TContact& first = ContactAt(index[begin]);
-      const std::uint32_t w = StationCalled(first.WorkedCall);
-      if (w <= s) {
-        continue;
+  void MatchStation(const std::vector<std::vector<TEntry>>& exact,
+                    std::vector<std::uint32_t>& cursors, std::uint32_t s) {
+    const std::vector<TEntry>& index = exact[s];
+    for (std::size_t begin = 0; begin < index.size();) {
+      std::size_t end = begin + 1;
+      while (end < index.size() && index[end].Key == index[begin].Key) {
+        ++end;
       }
-      const std::vector<TContactIndex>& theirs = exact_[w];
-      const TNameId call = stations_[s].Call;
-      const auto key = std::make_tuple(call, first.Band, ModeKey(first));
-      const auto low = std::partition_point(theirs.begin(), theirs.end(), [&](TContactIndex c) {
-        const TContact& x = ContactAt(c);
-        return std::make_tuple(x.WorkedCall, x.Band, ModeKey(x)) < key;
-      });
-      auto high = low;
-      while (high != theirs.end()) {
-        const TContact& x = ContactAt(*high);
-        if (std::make_tuple(x.WorkedCall, x.Band, ModeKey(x)) != key) {
-          break;
+      const std::uint64_t key = index[begin].Key;
+      const auto w = static_cast<std::uint32_t>(key >> 16);
+      if (w > s) {
+        const std::vector<TEntry>& theirs = exact[w];
+        const std::uint64_t theirKey = std::uint64_t{s} << 16 | (key & 0xFFFF);
+        std::uint32_t& at = cursors[w];
+        if (at == kNoCursor) {
+          at = static_cast<std::uint32_t>(
+              std::partition_point(theirs.begin(), theirs.end(),
+                                   [&](const TEntry& e) { return e.Key < theirKey; }) -
+              theirs.begin());
         }
-        ++high;
+        while (at < theirs.size() && theirs[at].Key < theirKey) {
+          ++at;
+        }
+        std::uint32_t high = at;
+        while (high < theirs.size() && theirs[high].Key == theirKey) {
+          ++high;
+        }
+        if (high != at) {
+          MatchGroup(std::span(index).subspan(begin, end - begin),
+                     std::span(theirs).subspan(at, high - at));
+        }
       }
-      if (low != high) {
-        MatchGroup({index.begin() + static_cast<std::ptrdiff_t>(begin),
-                    index.begin() + static_cast<std::ptrdiff_t>(end)},
-                   {low, high});
-      }
+      begin = end;
     }
+  }
+
+  void Pair(TContactIndex a, TContactIndex b) { Pair(a, ContactAt(a).Line, b, ContactAt(b).Line); }
+  void Pair(TContactIndex a, std::uint32_t aLine, TContactIndex b, std::uint32_t bLine) {
+    result_.Partners[a] = b;
+    result_.Partners[b] = a;
+    result_.PartnerLines[a] = bLine;
+    result_.PartnerLines[b] = aLine;
   }
 
   std::uint32_t Apart(TContactIndex a, TContactIndex b) const {
@@ -279,19 +303,21 @@ class TCrossChecker {
     return x > y ? x - y : y - x;
   }
 
-  void Match(TContactIndex a, TContactIndex b) {
-    result_.Partners[a] = b;
-    result_.Partners[b] = a;
-    result_.Classes[a] = ExchangeClass(a, b);
-    result_.Classes[b] = ExchangeClass(b, a);
+  void Match(const TEntry& a, const TEntry& b) {
+    Pair(a.Contact, a.Line, b.Contact, b.Line);
+    result_.Classes[a.Contact] = ExchangeClass(a.Contact, b.Contact);
+    result_.Classes[b.Contact] = ExchangeClass(b.Contact, a.Contact);
   }
 
   // Matches the contacts of one station with another (ours) and of that one with it (theirs),
   // on one band and mode: every two within the tolerance are candidates, taken the nearest in
   // time first.
-  void MatchGroup(std::span<const TContactIndex> ours, std::span<const TContactIndex> theirs) {
+  void MatchGroup(std::span<const TEntry> ours, std::span<const TEntry> theirs) {
+    auto apart = [](const TEntry& a, const TEntry& b) {
+      return a.Minute > b.Minute ? a.Minute - b.Minute : b.Minute - a.Minute;
+    };
     if (ours.size() == 1 && theirs.size() == 1) {
-      if (Apart(ours[0], theirs[0]) <= tolerance_) {
+      if (apart(ours[0], theirs[0]) <= tolerance_) {
         Match(ours[0], theirs[0]);
       }
       return;
@@ -306,9 +332,9 @@ class TCrossChecker {
     std::vector<std::uint32_t> theirDegree(theirs.size());
     for (std::size_t i = 0; i < ours.size(); ++i) {
       for (std::size_t j = 0; j < theirs.size(); ++j) {
-        const std::uint32_t apart = Apart(ours[i], theirs[j]);
-        if (apart <= tolerance_) {
-          pairs.push_back({apart, i, j});
+        const std::uint32_t distance = apart(ours[i], theirs[j]);
+        if (distance <= tolerance_) {
+          pairs.push_back({distance, i, j});
           ++ourDegree[i];
           ++theirDegree[j];
         }
@@ -350,8 +376,8 @@ class TCrossChecker {
       if (!ourContested[pair.Our]) {
         continue;
       }
-      const TContactIndex our = ours[pair.Our];
-      const TContactIndex their = theirs[pair.Their];
+      const TContactIndex our = ours[pair.Our].Contact;
+      const TContactIndex their = theirs[pair.Their].Contact;
       Mark(our, TCrossCheck::kContested);
       Mark(their, TCrossCheck::kContested);
       AddReading(our, {ExchangeClass(our, their), their});
@@ -362,49 +388,40 @@ class TCrossChecker {
       if (ourContested[i] && std::all_of(pairs.begin(), pairs.end(), [&](const TPair& p) {
             return p.Our != i || theirDegree[p.Their] > 1;
           })) {
-        MayLoseAll(ours[i]);
+        MayLoseAll(ours[i].Contact);
       }
     }
     for (std::size_t j = 0; j < theirs.size(); ++j) {
       if (theirContested[j] && std::all_of(pairs.begin(), pairs.end(), [&](const TPair& p) {
             return p.Their != j || ourDegree[p.Our] > 1;
           })) {
-        MayLoseAll(theirs[j]);
+        MayLoseAll(theirs[j].Contact);
       }
     }
   }
 
   // --- step 2: busted calls among the contacts left over ---------------------------------------
 
-  // A station's left-over contacts by band, mode (where it counts) and time.
-  bool TimeOrder(TContactIndex a, TContactIndex b) const {
-    const TContact& x = ContactAt(a);
-    const TContact& y = ContactAt(b);
-    return std::make_tuple(x.Band, ModeKey(x), x.Minute, x.Mode, fileRank_[logOf_[a]], x.Line) <
-           std::make_tuple(y.Band, ModeKey(y), y.Minute, y.Mode, fileRank_[logOf_[b]], y.Line);
-  }
-
   bool LeftOver(TContactIndex contact) const {
     return Matchable(contact) && result_.Partners[contact] == kNoContact;
+  }
+
+  // A station's left-overs are indexed by band, mode (where it counts) and time, in one key.
+  std::uint64_t TimeKey(const TContact& c) const {
+    return std::uint64_t{c.Band} << 40 | std::uint64_t{ModeKey(c)} << 32 | c.Minute;
   }
 
   // The contacts of a station's left-overs on the band and mode of c within the tolerance of it.
   template <typename TVisit>
   void Near(std::uint32_t station, const TContact& c, TVisit visit) const {
-    const std::vector<TContactIndex>& index = left_[station];
-    const std::uint32_t from = c.Minute > tolerance_ ? c.Minute - tolerance_ : 0;
-    const std::uint32_t to = c.Minute + tolerance_;
-    const auto low = std::partition_point(index.begin(), index.end(), [&](TContactIndex i) {
-      const TContact& x = ContactAt(i);
-      return std::make_tuple(x.Band, ModeKey(x), x.Minute) <
-             std::make_tuple(c.Band, ModeKey(c), from);
-    });
-    for (auto at = low; at != index.end(); ++at) {
-      const TContact& x = ContactAt(*at);
-      if (x.Band != c.Band || ModeKey(x) != ModeKey(c) || x.Minute > to) {
-        break;
-      }
-      visit(*at);
+    const std::vector<TEntry>& index = left_[station];
+    const std::uint64_t key = TimeKey(c);
+    const std::uint64_t from = c.Minute > tolerance_ ? key - tolerance_ : key - c.Minute;
+    const std::uint64_t to = key + tolerance_;
+    auto at = std::partition_point(index.begin(), index.end(),
+                                   [&](const TEntry& e) { return e.Key < from; });
+    for (; at != index.end() && at->Key <= to; ++at) {
+      visit(at->Contact);
     }
   }
 
@@ -438,24 +455,23 @@ class TCrossChecker {
         });
       }
     }
-    std::sort(found.begin(), found.end(), [&](const TCandidate& a, const TCandidate& b) {
-      const TContact& x = ContactAt(a.Contact);
-      const TContact& y = ContactAt(b.Contact);
-      return std::make_tuple(a.Pairing, Apart(contact, a.Contact), StationOf(a.Contact), x.Minute,
-                             x.Mode, fileRank_[logOf_[a.Contact]], x.Line) <
-             std::make_tuple(b.Pairing, Apart(contact, b.Contact), StationOf(b.Contact), y.Minute,
-                             y.Mode, fileRank_[logOf_[b.Contact]], y.Line);
-    });
+    if (found.size() > 1) {
+      std::sort(found.begin(), found.end(), [&](const TCandidate& a, const TCandidate& b) {
+        const TContact& x = ContactAt(a.Contact);
+        const TContact& y = ContactAt(b.Contact);
+        return std::make_tuple(a.Pairing, Apart(contact, a.Contact), StationOf(a.Contact), x.Minute,
+                               x.Mode, fileRank_[result_.LogOfContact[a.Contact]], x.Line) <
+               std::make_tuple(b.Pairing, Apart(contact, b.Contact), StationOf(b.Contact), y.Minute,
+                               y.Mode, fileRank_[result_.LogOfContact[b.Contact]], y.Line);
+      });
+    }
   }
 
   // Ranks of calls by their texts, for the order contacts are judged in.
-  std::vector<std::uint32_t> CallRanks(const std::vector<TContactIndex>& contacts) const {
-    std::vector<TNameId> calls;
+  std::vector<std::uint32_t> CallRanks(const std::vector<TNameId>& worked) const {
+    std::vector<TNameId> calls = worked;
     for (const TStation& station : stations_) {
       calls.push_back(station.Call);
-    }
-    for (const TContactIndex contact : contacts) {
-      calls.push_back(ContactAt(contact).WorkedCall);
     }
     std::sort(calls.begin(), calls.end());
     calls.erase(std::unique(calls.begin(), calls.end()), calls.end());
@@ -468,35 +484,76 @@ class TCrossChecker {
     return rank;
   }
 
+  // Whether a left-over can pair with any: when its worked call has a log, or a station with a
+  // log is one edit from it. Pairing goes both ways, so one that cannot is no one's candidate
+  // either, and most contacts with stations without a log are left out at once.
+  bool MayPair(const TContact& c) const {
+    return StationCalled(c.WorkedCall) != kNoStation || nearStations_.contains(c.WorkedCall);
+  }
+
   void PairLeftOvers() {
     left_.resize(stations_.size());
+    std::vector<std::vector<TNameId>> workedBy(stations_.size());
     ParallelFor(stations_.size(), threads_, [&](unsigned, std::size_t s) {
-      std::vector<TContactIndex>& index = left_[s];
       ForEachContact(stations_[s], [&](TContactIndex contact) {
         if (LeftOver(contact)) {
-          index.push_back(contact);
+          workedBy[s].push_back(ContactAt(contact).WorkedCall);
         }
       });
-      std::sort(index.begin(), index.end(),
-                [this](TContactIndex a, TContactIndex b) { return TimeOrder(a, b); });
+      std::sort(workedBy[s].begin(), workedBy[s].end());
+      workedBy[s].erase(std::unique(workedBy[s].begin(), workedBy[s].end()), workedBy[s].end());
     });
-    std::vector<TContactIndex> order;
-    for (const std::vector<TContactIndex>& index : left_) {
-      order.insert(order.end(), index.begin(), index.end());
+    std::vector<TNameId> worked;
+    for (const std::vector<TNameId>& calls : workedBy) {
+      worked.insert(worked.end(), calls.begin(), calls.end());
     }
-    if (order.empty()) {
+    workedBy = {};
+    std::sort(worked.begin(), worked.end());
+    worked.erase(std::unique(worked.begin(), worked.end()), worked.end());
+    FindNearStations(worked);
+    const std::vector<std::uint32_t> rank = CallRanks(worked);
+
+    // The left-overs that may pair, indexed by station, and all of them in the order they are
+    // judged in: time, the two calls, band, mode, file and line.
+    struct TJudged {
+      std::uint64_t First;   // minute, station
+      std::uint64_t Second;  // worked call's rank, band, mode
+      std::uint32_t FileRank;
+      std::uint32_t Line;
+      TContactIndex Contact;
+    };
+    std::vector<std::vector<TJudged>> judgedBy(stations_.size());
+    ParallelFor(stations_.size(), threads_, [&](unsigned, std::size_t s) {
+      std::vector<TEntry>& index = left_[s];
+      ForEachContact(stations_[s], [&](TContactIndex contact) {
+        const TContact& c = ContactAt(contact);
+        if (LeftOver(contact) && MayPair(c)) {
+          index.push_back({TimeKey(c), c.Minute, contact, c.Line});
+          judgedBy[s].push_back(
+              {std::uint64_t{c.Minute} << 32 | s,
+               std::uint64_t{rank[c.WorkedCall]} << 32 | std::uint64_t{c.Band} << 8 | c.Mode,
+               fileRank_[result_.LogOfContact[contact]], c.Line, contact});
+        }
+      });
+      SortEntries(index);
+    });
+    std::vector<TJudged> judged;
+    for (std::vector<TJudged>& part : judgedBy) {
+      judged.insert(judged.end(), part.begin(), part.end());
+      part = {};
+    }
+    if (judged.empty()) {
       return;
     }
-    FindNearStations(order);
-    const std::vector<std::uint32_t> rank = CallRanks(order);
-    std::sort(order.begin(), order.end(), [&](TContactIndex a, TContactIndex b) {
-      const TContact& x = ContactAt(a);
-      const TContact& y = ContactAt(b);
-      return std::make_tuple(x.Minute, StationOf(a), rank[x.WorkedCall], x.Band, x.Mode,
-                             fileRank_[logOf_[a]], x.Line) <
-             std::make_tuple(y.Minute, StationOf(b), rank[y.WorkedCall], y.Band, y.Mode,
-                             fileRank_[logOf_[b]], y.Line);
+    std::sort(judged.begin(), judged.end(), [](const TJudged& a, const TJudged& b) {
+      return std::tie(a.First, a.Second, a.FileRank, a.Line) <
+             std::tie(b.First, b.Second, b.FileRank, b.Line);
     });
+    std::vector<TContactIndex> order(judged.size());
+    for (std::size_t k = 0; k < judged.size(); ++k) {
+      order[k] = judged[k].Contact;
+    }
+    judged = {};
 
     // Every left-over's candidates, found at once on all threads, in blocks of the order.
     constexpr std::size_t kBlock = 4096;
@@ -536,11 +593,10 @@ class TCrossChecker {
 
     // Where a left-over had more than one candidate, it and they could have been read otherwise;
     // the relation is the same both ways, so each such one is met from its own side too.
-    std::unordered_map<TContactIndex, std::uint32_t> degree;
+    // How many candidates each has, as far as it matters: none, one, or more.
+    std::vector<std::uint8_t> degree(result_.Classes.size());
     for (std::size_t k = 0; k < order.size(); ++k) {
-      if (!candidates(k).empty()) {
-        degree[order[k]] = static_cast<std::uint32_t>(candidates(k).size());
-      }
+      degree[order[k]] = static_cast<std::uint8_t>(std::min<std::size_t>(candidates(k).size(), 2));
     }
     for (std::size_t k = 0; k < order.size(); ++k) {
       const std::span<const TCandidate> found = candidates(k);
@@ -580,8 +636,7 @@ class TCrossChecker {
 
   void PairOneEditOff(TContactIndex contact, const TCandidate& candidate) {
     const TContactIndex other = candidate.Contact;
-    result_.Partners[contact] = other;
-    result_.Partners[other] = contact;
+    Pair(contact, other);
     if (candidate.Pairing == TPairing::kTheyBustedMine) {
       result_.Classes[contact] = ExchangeClass(contact, other);
       result_.Classes[other] = TContactClass::kBustedCall;
@@ -592,18 +647,12 @@ class TCrossChecker {
   }
 
   // For every call the left-overs worked, the stations with a log one edit from it.
-  void FindNearStations(const std::vector<TContactIndex>& leftOvers) {
+  void FindNearStations(const std::vector<TNameId>& worked) {
     std::vector<std::string_view> calls;
     for (const TStation& station : stations_) {
       calls.push_back(text_[station.Call]);
     }
     const TCallNeighbours neighbours(calls);
-    std::vector<TNameId> worked;
-    for (const TContactIndex contact : leftOvers) {
-      worked.push_back(ContactAt(contact).WorkedCall);
-    }
-    std::sort(worked.begin(), worked.end());
-    worked.erase(std::unique(worked.begin(), worked.end()), worked.end());
     std::vector<std::vector<std::uint32_t>> near(worked.size());
     ParallelFor(worked.size(), threads_,
                 [&](unsigned, std::size_t i) { neighbours.Near(text_[worked[i]], near[i]); });
@@ -693,7 +742,8 @@ class TCrossChecker {
       auto key = [&](const TReading& reading) {
         return reading.Partner == kNoContact
                    ? std::make_tuple(reading.Class, std::uint32_t{0}, std::uint32_t{0})
-                   : std::make_tuple(reading.Class, fileRank_[logOf_[reading.Partner]] + 1,
+                   : std::make_tuple(reading.Class,
+                                     fileRank_[result_.LogOfContact[reading.Partner]] + 1,
                                      ContactAt(reading.Partner).Line);
       };
       std::sort(readings.begin(), readings.end(),
@@ -716,9 +766,8 @@ class TCrossChecker {
   std::vector<std::uint32_t> fileRank_;  // by log: its place among the file names
   std::vector<TStation> stations_;       // in the order of their calls
   std::vector<std::uint32_t> stationOfLog_;
-  std::vector<std::uint32_t> stationOfCall_;       // by name id
-  std::vector<std::vector<TContactIndex>> exact_;  // by station, for step 1
-  std::vector<std::vector<TContactIndex>> left_;   // by station, the left-overs of step 1
+  std::vector<std::uint32_t> stationOfCall_;  // by name id
+  std::vector<std::vector<TEntry>> left_;     // by station, its left-overs of step 1 that may pair
   std::unordered_map<TNameId, std::vector<std::uint32_t>> nearStations_;
   std::mutex readingsMutex_;
   std::vector<TContactIndex> mayLoseAll_;  // contested contacts that could end with no partner

@@ -41,9 +41,11 @@ struct TCrossCheck {
   // A contact with the log's own call, which nothing can confirm.
   static constexpr std::uint8_t kOwnCall = 16;
 
-  std::vector<TContactIndex> LogStart;  // the first contact of each log, and the total last
+  std::vector<TContactIndex> LogStart;      // the first contact of each log, and the total last
+  std::vector<std::uint32_t> LogOfContact;  // the log each contact belongs to
   std::vector<TContactClass> Classes;
-  std::vector<TContactIndex> Partners;  // the contact matched, or kNoContact
+  std::vector<TContactIndex> Partners;      // the contact matched, or kNoContact
+  std::vector<std::uint32_t> PartnerLines;  // its line in its log, 0 for none
   std::vector<std::uint8_t> Marks;
   // For each contact marked kContested, every reading the rules allow, the one taken among them.
   std::unordered_map<TContactIndex, std::vector<TReading>> Readings;
@@ -54,7 +56,7 @@ struct TCrossCheck {
     return LogStart[log] + static_cast<TContactIndex>(contact);
   }
   // The log a contact belongs to.
-  std::size_t LogOf(TContactIndex contact) const;
+  std::size_t LogOf(TContactIndex contact) const { return LogOfContact[contact]; }
   bool Marked(TContactIndex contact, std::uint8_t mark) const {
     return (Marks[contact] & mark) != 0;
   }

@@ -10,6 +10,11 @@ namespace logwer {
 std::string DefaultCountryFilePath();
 std::string DefaultKnownCallsPath();
 
+// Where the shipped contest definitions are: share/logwer/contests beside the folder of the
+// running executable on Linux (/usr/share/logwer/contests for /usr/bin/logwer-score), the folder
+// contests beside the executable on Windows.
+std::string ShippedContestsFolder();
+
 // What a program tells the user when the data file at path is missing: where the file comes from.
 std::string MissingDataFileHint(const std::string& path);
 

@@ -1,5 +1,11 @@
 #include "scoring/data_file_paths.h"
 
+#include <unistd.h>
+
+#include <vector>
+
+#include "checking/last_io_error.h"
+
 namespace logwer {
 
 namespace {
@@ -12,6 +18,22 @@ std::string DefaultCountryFilePath() {
 
 std::string DefaultKnownCallsPath() {
   return std::string(kPackageFolder) + "MASTER.SCP";
+}
+
+std::string ShippedContestsFolder() {
+  std::vector<char> buffer(4096);
+  for (;;) {
+    const ssize_t length = ::readlink("/proc/self/exe", buffer.data(), buffer.size());
+    if (length < 0) {
+      ThrowLastIoError();
+    }
+    // A name that fills the buffer may have been cut: try again with more room.
+    if (static_cast<std::size_t>(length) < buffer.size()) {
+      const std::string executable(buffer.data(), static_cast<std::size_t>(length));
+      return executable.substr(0, executable.rfind('/')) + "/../share/logwer/contests";
+    }
+    buffer.resize(buffer.size() * 2);
+  }
 }
 
 std::string MissingDataFileHint(const std::string& path) {

@@ -39,6 +39,10 @@ std::string DefaultKnownCallsPath() {
   return ExecutableFolder() + "MASTER.SCP";
 }
 
+std::string ShippedContestsFolder() {
+  return ExecutableFolder() + "contests";
+}
+
 std::string MissingDataFileHint(const std::string& path) {
   return path +
          " is missing: copy cty.dat and MASTER.SCP, as the Debian package hamradio-files ships "

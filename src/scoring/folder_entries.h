@@ -4,6 +4,8 @@
 #include <string_view>
 #include <vector>
 
+#include "checking/raw_file.h"
+
 // What the output of a run does to folders and their entries, one small function each, for each
 // system. Failures raise EInOutError with the system's code (on Linux mapped from errno).
 namespace logwer {
@@ -21,8 +23,8 @@ struct TFolderEntry {
 std::vector<TFolderEntry> FolderEntries(const std::string& folder);
 // Creates the folder; false when something of that name exists already.
 bool MakeFolder(const std::string& path);
-// Creates a new file holding bytes; fails when anything of that name exists, a link included.
-void WriteNewFile(const std::string& path, std::string_view bytes);
+// Creates a new file, open for writing; fails when anything of that name exists, a link included.
+TRawFile CreateNewFile(const std::string& path);
 // Gives a file or folder another name in the same file system; fails when to exists.
 void MovePath(const std::string& from, const std::string& to);
 void RemoveFile(const std::string& path);

@@ -59,15 +59,13 @@ std::vector<TFolderEntry> FolderEntries(const std::string& folder) {
   }
 }
 
-void WriteNewFile(const std::string& path, std::string_view bytes) {
+TRawFile CreateNewFile(const std::string& path) {
   const int descriptor =
       ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
   if (descriptor < 0) {
     ThrowLastIoError();
   }
-  TRawFile file(descriptor);
-  file.Write(bytes);
-  file.Close();
+  return TRawFile(descriptor);
 }
 
 bool MakeFolder(const std::string& path) {

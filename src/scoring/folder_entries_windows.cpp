@@ -56,15 +56,13 @@ std::vector<TFolderEntry> FolderEntries(const std::string& folder) {
   return entries;
 }
 
-void WriteNewFile(const std::string& path, std::string_view bytes) {
+TRawFile CreateNewFile(const std::string& path) {
   const HANDLE handle = ::CreateFileA(path.c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr,
                                       CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
   if (handle == INVALID_HANDLE_VALUE) {
     ThrowLastIoError();
   }
-  TRawFile file(reinterpret_cast<std::intptr_t>(handle));
-  file.Write(bytes);
-  file.Close();
+  return TRawFile(reinterpret_cast<std::intptr_t>(handle));
 }
 
 bool MakeFolder(const std::string& path) {

@@ -108,8 +108,16 @@ TOutputFolder::TTargetState TOutputFolder::Inspect() const {
 }
 
 void TOutputFolder::Write(const std::string& name, std::string_view bytes) {
-  WriteNewFile(JoinPath(partial_, name), bytes);
+  TRawFile file = Create(name);
+  file.Write(bytes);
+  file.Close();
+}
+
+TRawFile TOutputFolder::Create(const std::string& name) {
+  TRawFile file = CreateNewFile(JoinPath(partial_, name));
+  const std::lock_guard lock(writtenMutex_);
   written_.push_back(name);
+  return file;
 }
 
 std::optional<std::string> TOutputFolder::Commit() {

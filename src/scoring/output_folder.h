@@ -1,10 +1,13 @@
 #pragma once
 
+#include <mutex>
 #include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "checking/raw_file.h"
 
 namespace logwer {
 
@@ -34,8 +37,11 @@ class TOutputFolder {
   // Removes the new folder and what is in it, unless it was committed.
   ~TOutputFolder();
 
-  // Writes a new file of the output. name is a bare file name, chosen by the program.
+  // Writes a new file of the output. name is a bare file name, chosen by the program. Several
+  // threads may write files at once.
   void Write(const std::string& name, std::string_view bytes);
+  // Creates a new file of the output to be written a part at a time, and closed by the caller.
+  TRawFile Create(const std::string& name);
   // Puts the output in the target's place. Returns the path of the earlier run's folder when it
   // could not be removed after it was replaced (it was renamed to a hidden name beside the
   // target), so that the caller can say so; nothing when all went well.
@@ -51,6 +57,7 @@ class TOutputFolder {
   std::string parent_;
   std::string name_;
   std::string partial_;
+  std::mutex writtenMutex_;
   std::vector<std::string> written_;
   bool committed_ = false;
 };

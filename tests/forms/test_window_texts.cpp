@@ -7,9 +7,9 @@
 #include <string>
 
 #include "checking/io_error.h"
+#include "checking/utf8_text.h"
 #include "forms/fake_form.h"
 #include "forms/top_level_handler.h"
-#include "forms/utf8_text.h"
 #include "forms/windows1250_text.h"
 
 namespace logwer {

@@ -265,7 +265,7 @@ TEST_F(LogwerScore, AUsageErrorSaysWhatIsWrongAndHowToGetHelp) {
             "Try 'logwer-score --help' for more information.\n");
   const TRunResult help = RunScore(scratch_, {"--help"});
   EXPECT_EQ(help.ExitStatus, 0);
-  EXPECT_TRUE(help.Output.starts_with("Usage: logwer-score --check-only")) << help.Output;
+  EXPECT_TRUE(help.Output.starts_with("Usage: logwer-score [--check-only]")) << help.Output;
 }
 
 }  // namespace

@@ -14,7 +14,8 @@ std::variant<TScoreOptions, TUsageError> Parse(std::vector<std::string_view> arg
 
 TEST(ScoreOptionsTest, ReadsEveryOptionInEitherForm) {
   TScoreOptions expected;
-  expected.ContestPath = "sp-dx.toml";
+  expected.Action = TScoreAction::CheckOnly;
+  expected.Contest = "sp-dx.toml";
   expected.Language = TLanguage::kEnglish;
   expected.OutputFolder = "out";
   expected.Folder = "logs";
@@ -25,10 +26,11 @@ TEST(ScoreOptionsTest, ReadsEveryOptionInEitherForm) {
                    "--check-only"}),
             (std::variant<TScoreOptions, TUsageError>(expected)));
 
+  // Without --check-only the run makes the results.
   TScoreOptions plain;
   plain.Folder = "-logs";
-  EXPECT_EQ(Parse({"--check-only", "--", "-logs"}),
-            (std::variant<TScoreOptions, TUsageError>(plain)));
+  EXPECT_EQ(Parse({"--", "-logs"}), (std::variant<TScoreOptions, TUsageError>(plain)));
+  EXPECT_EQ(std::get<TScoreOptions>(Parse({"logs"})).Action, TScoreAction::Results);
   EXPECT_EQ(std::get<TScoreOptions>(Parse({"--check-only", "logs"})).Language, TLanguage::kPolish);
 }
 
@@ -41,9 +43,7 @@ TEST(ScoreOptionsTest, HelpAndVersionEndTheReading) {
 
 TEST(ScoreOptionsTest, ExplainsEveryCommandLineItCannotRun) {
   const std::pair<std::vector<std::string_view>, std::string> cases[] = {
-      {{"logs"},
-       "--check-only is needed: this version checks the logs one by one; the cross-check and "
-       "the results come later"},
+      {{}, "no folder given"},
       {{"--check-only"}, "no folder given"},
       {{"--check-only", "a", "b"}, "more than one folder given: 'a' and 'b'"},
       {{"--check-only", ""}, "the folder name is empty"},

@@ -1,4 +1,4 @@
-#include "forms/utf8_text.h"
+#include "checking/utf8_text.h"
 
 #include <cstddef>
 

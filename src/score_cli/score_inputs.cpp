@@ -1,0 +1,71 @@
+#include "score_cli/score_inputs.h"
+
+#include <cstdio>
+
+#include "checking/file_path.h"
+#include "cli/terminal_text.h"
+#include "score_cli/score_check_run.h"
+#include "scoring/contest_definition_reader.h"
+#include "scoring/contest_lookup.h"
+#include "scoring/data_file_paths.h"
+#include "scoring/generic_contest.h"
+#include "scoring/log_score.h"
+
+namespace logwer {
+
+namespace {
+
+// A data file read with a hint of where it comes from when it is missing.
+template <typename TRead>
+auto ReadDataFile(const std::string& path, TRead read) {
+  try {
+    return read(path);
+  } catch (const EInOutError& error) {
+    if (error.ErrorCode() == 2 || error.ErrorCode() == 3) {
+      throw std::runtime_error(MissingDataFileHint(path));
+    }
+    throw std::runtime_error(path + ": " + error.what());
+  }
+}
+
+}  // namespace
+
+TContestDefinition DefinitionOf(const TScoreOptions& options) {
+  if (!options.Contest) {
+    return ParseContestDefinition(GenericContestText(), kGenericContestName);
+  }
+  const std::string path = NamingThePath(*options.Contest, [&] {
+    return FindContestDefinition(*options.Contest, ShippedContestsFolder());
+  });
+  return NamingThePath(path, [&] { return ReadContestDefinition(path); });
+}
+
+std::string OutputPathOf(const TScoreOptions& options) {
+  return options.OutputFolder ? *options.OutputFolder
+                              : JoinPath(options.Folder, kDefaultOutputName);
+}
+
+std::optional<TCountryTable> CountriesFor(const TContestDefinition& definition, bool scoring) {
+  if (!definition.ChoicesDependOnPlace() && !(scoring && TScoringRules::NeedPlaces(definition))) {
+    return std::nullopt;
+  }
+  return ReadDataFile(DefaultCountryFilePath(),
+                      [&](const std::string& path) { return TCountryTable::FromFile(path); });
+}
+
+void CommitOutput(TOutputFolder& output, const std::string& outputPath) {
+  const std::optional<std::string> leftOver =
+      NamingThePath(outputPath, [&] { return output.Commit(); });
+  if (leftOver) {
+    const std::string warning = "logwer-score: the earlier outputs, moved to " +
+                                TerminalFileName(*leftOver) + ", could not all be removed\n";
+    static_cast<void>(std::fwrite(warning.data(), 1, warning.size(), stderr));
+  }
+}
+
+TKnownCalls KnownCalls() {
+  return ReadDataFile(DefaultKnownCallsPath(),
+                      [](const std::string& path) { return TKnownCalls::FromFile(path); });
+}
+
+}  // namespace logwer

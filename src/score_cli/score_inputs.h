@@ -1,0 +1,42 @@
+#pragma once
+
+#include <optional>
+#include <stdexcept>
+#include <string>
+
+#include "checking/io_error.h"
+#include "score_cli/score_options.h"
+#include "scoring/contest_definition.h"
+#include "scoring/country_table.h"
+#include "scoring/known_calls.h"
+#include "scoring/output_folder.h"
+
+// What both runs of logwer-score take in before they read a log: the contest's definition, the
+// output folder's path and the data files the definition needs.
+namespace logwer {
+
+// An error of a file, told with the file's path: "contest.toml: File not found".
+template <typename TWork>
+auto NamingThePath(const std::string& path, TWork work) {
+  try {
+    return work();
+  } catch (const EInOutError& error) {
+    throw std::runtime_error(path + ": " + error.what());
+  }
+}
+
+// The definition --contest names (a path, or a shipped one's name), or the generic one.
+TContestDefinition DefinitionOf(const TScoreOptions& options);
+// --out, or FOLDER/_logwer_wyniki.
+std::string OutputPathOf(const TScoreOptions& options);
+// cty.dat, read only when the definition asks where stations are: for its exchange's choices,
+// and for scoring too when scoring.
+std::optional<TCountryTable> CountriesFor(const TContestDefinition& definition, bool scoring);
+// MASTER.SCP, which tells a rare call from a busted one.
+TKnownCalls KnownCalls();
+
+// Puts the outputs in place; says on standard error when the earlier ones could not all be
+// removed.
+void CommitOutput(TOutputFolder& output, const std::string& outputPath);
+
+}  // namespace logwer

@@ -1,0 +1,58 @@
+#include "score_cli/score_results_run.h"
+
+#include <string>
+#include <vector>
+
+#include "checking/log_listing.h"
+#include "cli/console_output.h"
+#include "cli/system_text.h"
+#include "cli/terminal_text.h"
+#include "score_cli/score_inputs.h"
+#include "scoring/log_folder_read.h"
+#include "scoring/results_run.h"
+
+namespace logwer {
+
+namespace {
+
+std::string Summary(TLanguage language, const TResultsSummary& summary, const std::string& output) {
+  if (language == TLanguage::kPolish) {
+    return "Logi: " + std::to_string(summary.Logs) +
+           ", odrzucone: " + std::to_string(summary.Rejected) +
+           ", łączności: " + std::to_string(summary.Contacts) +
+           ", zaliczone: " + std::to_string(summary.Counted) + ". Wyniki: " + output + "\n";
+  }
+  return "Logs: " + std::to_string(summary.Logs) +
+         ", rejected: " + std::to_string(summary.Rejected) +
+         ", contacts: " + std::to_string(summary.Contacts) +
+         ", counted: " + std::to_string(summary.Counted) + ". Results: " + output + "\n";
+}
+
+}  // namespace
+
+int RunResults(const TScoreOptions& options) {
+  const TContestDefinition definition = DefinitionOf(options);
+  const std::vector<std::string> fileNames =
+      NamingThePath(options.Folder, [&] { return ListLogFiles(options.Folder); });
+  const std::string outputPath = OutputPathOf(options);
+  TOutputFolder output = NamingThePath(outputPath, [&] { return TOutputFolder(outputPath); });
+  const std::optional<TCountryTable> countries = CountriesFor(definition, true);
+  const TKnownCalls known = KnownCalls();
+
+  std::vector<std::string> utf8FileNames;
+  for (const std::string& name : fileNames) {
+    utf8FileNames.push_back(FileNameToUtf8(name));
+  }
+  const TResultsSummary summary = NamingThePath(outputPath, [&] {
+    return WriteContestResults(options.Folder, fileNames, utf8FileNames, definition,
+                               countries ? &*countries : nullptr, &known, options.Language,
+                               LogReadingThreads(), output);
+  });
+  CommitOutput(output, outputPath);
+  TConsoleOutput console(stdout);
+  console.Write(Summary(options.Language, summary, TerminalFileName(outputPath)));
+  console.Finish();
+  return 0;
+}
+
+}  // namespace logwer
