@@ -49,8 +49,9 @@ std::optional<TCountryTable> CountriesFor(const TContestDefinition& definition, 
   if (!definition.ChoicesDependOnPlace() && !(scoring && TScoringRules::NeedPlaces(definition))) {
     return std::nullopt;
   }
-  return ReadDataFile(DefaultCountryFilePath(),
-                      [&](const std::string& path) { return TCountryTable::FromFile(path); });
+  return ReadDataFile(DefaultCountryFilePath(), [&](const std::string& path) {
+    return TCountryTable::FromFile(path, definition.Countries);
+  });
 }
 
 void CommitOutput(TOutputFolder& output, const std::string& outputPath) {

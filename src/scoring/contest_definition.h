@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "scoring/cabrillo_band.h"
+#include "scoring/country_list.h"
 #include "scoring/field_pattern.h"
 
 // A contest's rules as its definition file states them (contest_definition_reader.h reads one;
@@ -171,6 +172,7 @@ struct TContestDefinition {
   std::string Rules;             // the public rules it follows
   std::string SourceFile;        // the file it was read from
   std::vector<TPeriod> Periods;  // in time order; none: the contest takes any time
+  TCountryList Countries = TCountryList::kDxccAndWae;  // what the countries of its rules are
   TCabrilloBandSet Bands = kAllBands;
   TModeSet Modes = kAllModes;
   std::vector<TExchangeField> Fields;

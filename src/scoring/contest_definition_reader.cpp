@@ -793,6 +793,12 @@ void ReadMultipliers(const TDefinitionSource& source, const toml::node& node,
                                    Quoted(name.Text) +
                                    ", which is not a plain field of the received exchange");
       }
+      // The values a multiplier counts are told apart as the field compares them.
+      if (definition.Fields[multiplier.Field].Compare == TCompareRule::kIgnore) {
+        source.Fail(name.Line, "the multiplier " + Quoted(multiplier.Name) + " counts " +
+                                   Quoted(name.Text) +
+                                   ", whose values are never compared (compare = \"ignore\")");
+      }
     } else if (field != nullptr) {
       source.Fail(*field, "only a multiplier of kind \"field\" names a field");
     }
@@ -872,6 +878,11 @@ TContestDefinition ReadDefinition(const TDefinitionSource& source, const toml::t
   }
   if (const toml::node* periods = keys.Take("period")) {
     definition.Periods = Periods(source, *periods);
+  }
+  if (const toml::node* countries = keys.Take("country-list")) {
+    definition.Countries = OneOf<TCountryList>(
+        source, *countries, "country-list",
+        {{"dxcc-wae", TCountryList::kDxccAndWae}, {"dxcc", TCountryList::kDxcc}});
   }
   TFieldReader fields(source, definition);
   fields.Read(keys.Require("field"));

@@ -68,11 +68,12 @@ class TAliasFiler {
 
 }  // namespace
 
-TCountryTable TCountryTable::FromFile(const std::string& path) {
-  return FromText(ReadDataFile(path), path);
+TCountryTable TCountryTable::FromFile(const std::string& path, TCountryList list) {
+  return FromText(ReadDataFile(path), path, list);
 }
 
-TCountryTable TCountryTable::FromText(std::string_view text, const std::string& fileName) {
+TCountryTable TCountryTable::FromText(std::string_view text, const std::string& fileName,
+                                      TCountryList list) {
   const TCountryFile file = ReadCountryFile(text, fileName);
   TCountryTable table;
   table.entities_.reserve(file.Entities.size());
@@ -83,6 +84,9 @@ TCountryTable TCountryTable::FromText(std::string_view text, const std::string& 
   TAliasFiler wholeCalls(file, fileName, true, table.wholeCalls_);
   TAliasFiler prefixFiler(file, fileName, false, prefixes);
   for (const TCountryAlias& alias : file.Aliases) {
+    if (list == TCountryList::kDxcc && file.Entities[alias.Placement.Entity].WaeOnly) {
+      continue;
+    }
     (alias.WholeCall ? wholeCalls : prefixFiler).File(alias);
   }
   table.wholeCallFilter_ = THashFilter(table.wholeCalls_.size());

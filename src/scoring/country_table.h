@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "scoring/country_file_reader.h"
+#include "scoring/country_list.h"
 #include "scoring/hash_filter.h"
 #include "scoring/prefix_trie.h"
 #include "scoring/string_key_map.h"
@@ -26,6 +27,9 @@ struct TCallLocation {
 // The countries, continents and zones of cty.dat (country-files.com), read once and then asked
 // for the place of call signs, by any number of threads at once.
 //
+// With the list kDxcc the WAE entities and all their entries are left out, and their calls are
+// placed by the entries of the DXCC entity around them, as cty.dat writes it for that use.
+//
 // A call listed whole ("=SP1NY/MM") is placed by its own entry. Any other is placed by the
 // longest listed prefix of the part its slashes say (see TCallForm): SP9XYZ/P by SP9XYZ's,
 // DL/SP9XYZ by DL's. An entry's overrides of the zones and the continent hold for the calls it
@@ -38,8 +42,10 @@ class TCountryTable {
   // Raises EInOutError when the file cannot be read, ESourceError (with the file and line) when
   // its content is malformed, or when one call or prefix is listed for two entities of the same
   // list (two DXCC entities, or two WAE ones).
-  static TCountryTable FromFile(const std::string& path);
-  static TCountryTable FromText(std::string_view text, const std::string& fileName);
+  static TCountryTable FromFile(const std::string& path,
+                                TCountryList list = TCountryList::kDxccAndWae);
+  static TCountryTable FromText(std::string_view text, const std::string& fileName,
+                                TCountryList list = TCountryList::kDxccAndWae);
 
   // The place of an upper-case call sign; nullopt when no listed prefix matches, or when the call
   // is maritime or aeronautical mobile (/MM, /AM), which count for no entity.

@@ -10,8 +10,8 @@ namespace logwer {
 std::string DefaultCountryFilePath();
 std::string DefaultKnownCallsPath();
 
-// Where the shipped contest definitions are: share/logwer/contests beside the folder of the
-// running executable on Linux (/usr/share/logwer/contests for /usr/bin/logwer-score), the folder
+// Where the shipped contest definitions are: share/logwer/contests in the folder above the running
+// executable's on Linux (/usr/share/logwer/contests for /usr/bin/logwer-score), the folder
 // contests beside the executable on Windows.
 std::string ShippedContestsFolder();
 

@@ -30,7 +30,8 @@ std::string ShippedContestsFolder() {
     // A name that fills the buffer may have been cut: try again with more room.
     if (static_cast<std::size_t>(length) < buffer.size()) {
       const std::string executable(buffer.data(), static_cast<std::size_t>(length));
-      return executable.substr(0, executable.rfind('/')) + "/../share/logwer/contests";
+      const std::string folder = executable.substr(0, executable.rfind('/'));
+      return folder.substr(0, folder.rfind('/')) + "/share/logwer/contests";
     }
     buffer.resize(buffer.size() * 2);
   }

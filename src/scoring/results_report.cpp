@@ -57,7 +57,6 @@ struct TWords {
   const char* NotKnown;    // "SP9ZZZ is not in MASTER.SCP, perhaps a busted call"
   const char* NoLogShown;  // "SP9ZZZ sent no log; 4 logs show it"
   const char* OtherReadings;
-  const char* Rejected;
 };
 
 constexpr TWords kPolish = {
@@ -104,7 +103,6 @@ constexpr TWords kPolish = {
     "znaku {0} nie ma w MASTER.SCP, może być błędny",
     "stacja {0} nie przysłała logu; występuje w {1} logach",
     "logi dopuszczają też inne odczytanie: ",
-    "Plik odrzucony, nie jest logiem zawodów.",
 };
 
 constexpr TWords kEnglish = {
@@ -151,7 +149,6 @@ constexpr TWords kEnglish = {
     "{0} is not in MASTER.SCP, perhaps a busted call",
     "{0} sent no log; {1} logs show it",
     "the logs allow other readings too: ",
-    "The file is rejected, it is no log of the contest.",
 };
 
 constexpr const char* kLineEnd = "\r\n";
@@ -192,7 +189,6 @@ class TReportWriter {
     Item(words_.File, std::string(shownFileName));
     if (log.Rejection != TRejection::kNone) {
       Line("");
-      Line(words_.Rejected);
       Line(RejectionMessage(log.Rejection, language_));
       return text_;
     }

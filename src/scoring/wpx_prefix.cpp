@@ -1,19 +1,28 @@
 #include "scoring/wpx_prefix.h"
 
+#include <algorithm>
+
 #include "scoring/call_form.h"
 
 namespace logwer {
 
 std::string WpxPrefix(std::string_view call) {
-  const TCallForm form = ReadCallForm(call);
-  std::string source;
-  if (form.NamesAPlace) {
-    source = form.PrefixSource;
-  } else if (const std::size_t slash = call.find('/'); slash != 0) {
-    // Maritime or aeronautical mobile: the home call's prefix.
-    source = std::string(call.substr(0, slash));
+  // A maritime or aeronautical mobile station counts by the rest of its call.
+  std::string rest;
+  for (std::size_t at = 0; at <= call.size();) {
+    const std::size_t slash = std::min(call.find('/', at), call.size());
+    const std::string_view part = call.substr(at, slash - at);
+    if (at == 0 || (part != "MM" && part != "AM")) {
+      if (at != 0) {
+        rest += '/';
+      }
+      rest += part;
+    }
+    at = slash + 1;
   }
-  if (source.empty()) {
+  const TCallForm form = ReadCallForm(rest);
+  const std::string& source = form.PrefixSource;
+  if (!form.NamesAPlace || source.empty()) {
     return {};
   }
   const std::size_t lastDigit = source.find_last_of("0123456789");

@@ -74,14 +74,15 @@ class TContestFolder {
   // Reads the logs in the order given (by default the order of their names) and cross-checks
   // them on threads threads.
   const TCrossCheck& Run(unsigned threads = 1, std::optional<std::vector<std::string>> order = {},
-                         const TKnownCalls* known = nullptr) {
+                         const TKnownCalls* known = nullptr,
+                         const TCountryTable* countries = nullptr) {
     std::vector<std::string> files = order ? *order : files_;
     if (!order) {
       std::sort(files.begin(), files.end());
     }
     logs_.clear();
     names_ = std::make_unique<TNameTable>();
-    ReadLogFolder(folder_.Path(), files, definition_, *names_, nullptr, threads,
+    ReadLogFolder(folder_.Path(), files, definition_, *names_, countries, threads,
                   [&](TParsedLog&& log) { logs_.push_back(std::move(log)); });
     check_ = CrossCheckLogs(logs_, definition_, *names_, known, threads);
     return check_;
@@ -139,7 +140,17 @@ class TContestFolder {
   }
 
   const std::vector<TParsedLog>& Logs() const { return logs_; }
-  const TNameTable& Names() const { return *names_; }
+  const TCrossCheck& Check() const { return check_; }
+  // The log of a file.
+  std::size_t LogOfFile(const std::string& file) const {
+    for (std::size_t log = 0; log < logs_.size(); ++log) {
+      if (logs_[log].FileName == file) {
+        return log;
+      }
+    }
+    throw std::runtime_error("no log " + file);
+  }
+  TNameTable& Names() const { return *names_; }
   const TContestDefinition& Definition() const { return definition_; }
   const TTempFolder& Folder() const { return folder_; }
   const std::vector<std::string>& Files() const { return files_; }

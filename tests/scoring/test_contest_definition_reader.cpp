@@ -195,6 +195,10 @@ TEST(ContestDefinitionReaderTest, LeavesWhatADefinitionDoesNotSayAtItsDefaults) 
   EXPECT_TRUE(definition.Points.empty());
   EXPECT_TRUE(definition.Multipliers.empty());
   EXPECT_TRUE(definition.Categories.empty());
+  EXPECT_EQ(definition.Countries, TCountryList::kDxccAndWae);
+  EXPECT_EQ(ParseContestDefinition("country-list = \"dxcc\"\n" + std::string(kSmallest), "t.toml")
+                .Countries,
+            TCountryList::kDxcc);
 }
 
 struct TRefusal {
@@ -230,6 +234,8 @@ TEST(ContestDefinitionReaderTest, RefusesABadDefinitionNamingTheLineAndTheFault)
       {smallest + "[penalties]\nnil = -2\n",
        "test.toml:8: \"nil\" must be a number from 0 to 1000"},
       {smallest + "[penalties]\nnil-2 = 2\n", "test.toml:8: unknown key \"nil-2\" in [penalties]"},
+      {"country-list = \"wae\"\n" + smallest,
+       "test.toml:1: \"country-list\" must be one of dxcc-wae, dxcc, not \"wae\""},
       {smallest + "[dupes]\nscope = \"mode\"\n",
        "test.toml:8: \"scope\" must be one of band, band-mode, contest, not \"mode\""},
       {smallest + "[points]\npoints = 1\n",
@@ -341,6 +347,11 @@ TEST(ContestDefinitionReaderTest, RefusesABadDefinitionNamingTheLineAndTheFault)
        "[[multiplier]]\nname = \"serials\"\nkind = \"field\"\nfield = \"serial\"\n",
        "test.toml:12: the multiplier \"serials\" counts \"serial\", which is not a plain field of "
        "the received exchange"},
+      {"name = \"Test\"\n[qso]\nsent = [\"rst\"]\nreceived = [\"rst\"]\n"
+       "[field.rst]\npattern = '\\d{3}'\ncompare = \"ignore\"\n"
+       "[[multiplier]]\nname = \"reports\"\nkind = \"field\"\nfield = \"rst\"\n",
+       "test.toml:11: the multiplier \"reports\" counts \"rst\", whose values are never compared "
+       "(compare = \"ignore\")"},
       {smallest + "[[multiplier]]\nname = \"zones\"\nkind = \"call\"\nper = \"day\"\n",
        "test.toml:10: \"per\" must be one of band, contest, not \"day\""},
       {smallest + "[categories]\nresults-by = [\"OPERATORS\"]\n",

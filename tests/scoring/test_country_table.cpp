@@ -147,5 +147,31 @@ INSTANTIATE_TEST_SUITE_P(
         TLocateCase{"SP9XYZ/", std::nullopt}, TLocateCase{"/P", std::nullopt},
         TLocateCase{"SP9XYZ//P", std::nullopt}, TLocateCase{"DL/SP9XYZ/OE", std::nullopt}));
 
+// With the DXCC list alone, a WAE entity's calls belong to the DXCC entity around it, by the
+// entries cty.dat gives that one; everything else is placed as before.
+TEST(CountryTableTest, TheDxccListPlacesWaeCallsInTheirDxccEntity) {
+  const TCountryTable dxcc = TCountryTable::FromText(kCountryFile, "cty.dat", TCountryList::kDxcc);
+  const std::optional<TCallLocation> vienna = dxcc.Locate("4U1A");
+  ASSERT_TRUE(vienna.has_value());
+  EXPECT_EQ(vienna->Prefix, "OE");
+  EXPECT_EQ(dxcc.Locate("SP9XYZ")->Prefix, "SP");
+  EXPECT_EQ(dxcc.Locate("OE1ABC")->Prefix, "OE");
+  EXPECT_EQ(dxcc.Locate("TA1ABC")->Continent, "EU");
+  // A WAE entity's own prefix, not listed for the DXCC entity, falls to the longest DXCC one.
+  const TCountryTable withShetland = TCountryTable::FromText(
+      kCountryFile +
+          "Shetland Islands:         14:  27:  EU:   60.50:     1.50:     0.0:  *GM/s:\n"
+          "    GM1,GM7,MM1;\n",
+      "cty.dat", TCountryList::kDxcc);
+  EXPECT_EQ(withShetland.Locate("GM1ABC")->Prefix, "GM");
+  EXPECT_EQ(
+      TCountryTable::FromText(kCountryFile + "Shetland Islands:         14:  27:  EU:   60.50:"
+                                             "     1.50:     0.0:  *GM/s:\n    GM1;\n",
+                              "cty.dat")
+          .Locate("GM1ABC")
+          ->Prefix,
+      "GM/s");
+}
+
 }  // namespace
 }  // namespace logwer
