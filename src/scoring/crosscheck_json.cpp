@@ -120,9 +120,9 @@ void TCrossCheckJson::PutReading(TCursor& out, TContactClass contactClass, TCont
   }
 }
 
-void TCrossCheckJson::AppendLog(std::string& out, std::size_t log) const {
+void TCrossCheckJson::AppendLog(std::string& out, std::size_t log, bool first) const {
   const TParsedLog& parsed = logs_[log];
-  if (log != 0) {
+  if (!first) {
     out += ",\n";
   }
   out += "{\"file\":";

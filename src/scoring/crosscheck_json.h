@@ -12,7 +12,8 @@
 #include "scoring/parsed_log.h"
 
 // crosscheck.json, the cross-check for programs: an object with the contest's name and the logs
-// under "logs", each with its file name, its call and its contacts, each contact with its line,
+// under "logs" (in the order of their file names), each with its file name, its call and its
+// contacts (in file order), each contact with its line,
 // its class and, when it matched one, the other's file and line under "matched". A contested
 // contact carries "undecidable": true and the readings the logs allow. A rejected file has its
 // reason under "rejected" and no contacts. Nothing in it differs between two runs over the same
@@ -34,8 +35,8 @@ class TCrossCheckJson {
                   const std::vector<std::string>& fileNames, const TCrossCheck& check);
 
   std::string Start() const;
-  // Appends log's entry; every entry but the first is preceded by a comma.
-  void AppendLog(std::string& out, std::size_t log) const;
+  // Appends log's entry, preceded by a comma unless it comes first.
+  void AppendLog(std::string& out, std::size_t log, bool first) const;
   static std::string_view End() { return "\n]}\n"; }
 
  private:

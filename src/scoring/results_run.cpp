@@ -43,16 +43,25 @@ std::vector<TLogScore> ScoreLogs(const std::vector<TParsedLog>& logs, const TCro
   return scores;
 }
 
+// The logs in the order of their file names, so that the file is the same however the folder
+// lists them.
 void WriteCrossCheckJson(const TResults& results, unsigned threads, TOutputFolder& output) {
   const TCrossCheckJson json(results.Definition, results.Logs, results.FileNames, results.Check);
+  std::vector<std::size_t> order(results.Logs.size());
+  for (std::size_t log = 0; log < order.size(); ++log) {
+    order[log] = log;
+  }
+  std::sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+    return results.Logs[a].FileName < results.Logs[b].FileName;
+  });
   TRawFile file = output.Create(kCrossCheckJsonName);
   file.Write(json.Start());
   // The logs' parts are made on the threads while this one writes those before them.
   ParallelInOrder<std::string>(
-      results.Logs.size(), threads, kJsonLogsAhead,
-      [&](std::size_t log) {
+      order.size(), threads, kJsonLogsAhead,
+      [&](std::size_t item) {
         std::string part;
-        json.AppendLog(part, log);
+        json.AppendLog(part, order[item], item == 0);
         return part;
       },
       [&](std::size_t, const std::string& part) { file.Write(part); });

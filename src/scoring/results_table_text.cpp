@@ -507,6 +507,9 @@ std::string ResultsHtml(const TResults& results, TLanguage language) {
     }
   }
   if (!rejected.empty()) {
+    std::sort(rejected.begin(), rejected.end(), [&](std::size_t a, std::size_t b) {
+      return results.Logs[a].FileName < results.Logs[b].FileName;
+    });
     html += std::string("<h2>") + words.Rejected + "</h2>\n<ul>\n";
     for (const std::size_t log : rejected) {
       html += "<li>" + Html(results.ShownFileName(log)) + ": " +

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <map>
 #include <set>
 #include <stdexcept>
 #include <string>
@@ -266,6 +267,123 @@ TEST_F(LogwerScore, AUsageErrorSaysWhatIsWrongAndHowToGetHelp) {
   const TRunResult help = RunScore(scratch_, {"--help"});
   EXPECT_EQ(help.ExitStatus, 0);
   EXPECT_TRUE(help.Output.starts_with("Usage: logwer-score [--check-only]")) << help.Output;
+}
+
+// The results of a run: every file of the output folder by its name.
+std::map<std::string, std::string> OutputsOf(const TTempFolder& scratch, const std::string& out) {
+  std::map<std::string, std::string> outputs;
+  for (const auto& entry : fs::directory_iterator(scratch.PathOf(out))) {
+    const std::string name = entry.path().filename().string();
+    outputs[name] = scratch.Read(out + "/" + name);
+  }
+  return outputs;
+}
+
+bool HaveDataFiles() {
+  return fs::exists("/usr/share/hamradio-files/cty.dat") &&
+         fs::exists("/usr/share/hamradio-files/MASTER.SCP");
+}
+
+// The sample SP DX Contest, by the shipped definition found by its name: every class in its
+// reports, the results table, and the same bytes from a second run.
+TEST_F(LogwerScore, WritesTheResultsOfTheSampleContest) {
+  if (!HaveDataFiles()) {
+    GTEST_SKIP() << "hamradio-files is not installed";
+  }
+  const std::string samples = std::string(LOGWER_SAMPLES_DIR) + "/sp-dx-2024";
+  const std::string out = scratch_.PathOf("results");
+  const TRunResult result =
+      RunScore(scratch_, {"--contest", "sp-dx-contest", "--lang", "en", "--out", out, samples});
+  EXPECT_EQ(result.Errors, "");
+  EXPECT_EQ(result.ExitStatus, 0);
+  EXPECT_EQ(result.Output,
+            "Logs: 5, rejected: 1, contacts: 24, counted: 16. Results: " + out + "\n");
+  const std::map<std::string, std::string> outputs = OutputsOf(scratch_, "results");
+  std::set<std::string> names;
+  for (const auto& [name, bytes] : outputs) {
+    names.insert(name);
+  }
+  EXPECT_EQ(names, (std::set<std::string>{".logwer-score", "DL1ABC.txt", "K1ABC.txt", "OK1RR.txt",
+                                          "SP5ABC.txt", "SP7KTE.txt", "SP9XYZ.txt",
+                                          "crosscheck.json", "results.csv", "results.html"}));
+  const std::string& sp5 = outputs.at("SP5ABC.txt");
+  for (const char* line :
+       {"Place: 1 of 2\r\n", "Score: 35\r\n",
+        "line 15: busted call: OK1RX logged, but OK1RR's log holds the contact with SP5ABC\r\n"}) {
+    EXPECT_NE(sp5.find(line), std::string::npos) << line;
+  }
+  const std::string& json = outputs.at("crosscheck.json");
+  for (const char* contact :
+       {"{\"line\":12,\"class\":\"busted-exchange\",\"matched\":{\"file\":\"SP5ABC.cbr\",\"line\":"
+        "14}}",
+        "{\"line\":13,\"class\":\"unique\"}", "{\"line\":13,\"class\":\"nil\"}",
+        "{\"line\":18,\"class\":\"nolog-counted\"}", "{\"line\":17,\"class\":\"dupe\"}",
+        "{\"line\":14,\"class\":\"invalid\"}",
+        "{\"file\":\"SP7KTE.log\",\"rejected\":\"adif\",\"contacts\":[]}"}) {
+    EXPECT_NE(json.find(contact), std::string::npos) << contact;
+  }
+  // The unique SP3QQQ is in no MASTER.SCP.
+  EXPECT_NE(outputs.at("DL1ABC.txt").find("SP3QQQ is not in MASTER.SCP"), std::string::npos);
+
+  const TRunResult again =
+      RunScore(scratch_, {"--contest", "sp-dx-contest", "--lang", "en", "--out", out, samples});
+  EXPECT_EQ(again.ExitStatus, 0);
+  EXPECT_EQ(OutputsOf(scratch_, "results"), outputs);
+}
+
+// Without --contest the generic contest; the outputs go into the folder of logs by default, and
+// a definition named that is neither a file nor shipped is refused before anything is written.
+TEST_F(LogwerScore, ScoresByTheGenericContestAndRefusesAnUnknownDefinition) {
+  if (!HaveDataFiles()) {
+    GTEST_SKIP() << "hamradio-files is not installed";
+  }
+  scratch_.Write("logs/A.cbr",
+                 "START-OF-LOG: 3.0\r\nCALLSIGN: SP1AAA\r\n"
+                 "QSO: 3512 CW 2009-01-04 1502 SP1AAA 599 001KR SP2BBB 599 002GD\r\n"
+                 "END-OF-LOG:\r\n");
+  scratch_.Write("logs/b.log",
+                 "START-OF-LOG: 3.0\nCALLSIGN: SP2BBB\n"
+                 "QSO: 3520 CW 2009-01-04 1503 SP2BBB 599 002GD SP1AAX 599 001KR\n"
+                 "END-OF-LOG:\n");
+  const TRunResult result = RunScore(scratch_, {logs_});
+  EXPECT_EQ(result.Errors, "");
+  EXPECT_EQ(result.ExitStatus, 0);
+  EXPECT_EQ(result.Output,
+            "Logi: 2, odrzucone: 0, łączności: 2, zaliczone: 1. Wyniki: " + reports_ + "\n");
+  EXPECT_NE(scratch_.Read("logs/_logwer_wyniki/SP1AAA.txt")
+                .find("wiersz 3: potwierdzona: stacja SP2BBB zapisała znak jako SP1AAX\r\n"),
+            std::string::npos)
+      << scratch_.Read("logs/_logwer_wyniki/SP1AAA.txt");
+
+  const TRunResult unknown =
+      RunScore(scratch_, {"--contest", "sp-dx", "--out", scratch_.PathOf("elsewhere"), logs_});
+  EXPECT_EQ(unknown.ExitStatus, 2);
+  EXPECT_EQ(unknown.Errors.rfind("logwer-score: sp-dx: no such contest definition, nor a shipped "
+                                 "one of that name (shipped: cwops-cwt, generic, lz-open-80m, "
+                                 "sp-dx-contest)",
+                                 0),
+            0U)
+      << unknown.Errors;
+  EXPECT_FALSE(fs::exists(scratch_.PathOf("elsewhere")));
+}
+
+// A log that cannot be read ends the results too: no outputs at all, the earlier ones kept.
+TEST_F(LogwerScore, ALogThatCannotBeReadLeavesTheEarlierResultsAsTheyWere) {
+  if (!HaveDataFiles()) {
+    GTEST_SKIP() << "hamradio-files is not installed";
+  }
+  WriteMixedFolder();
+  ASSERT_EQ(RunScore(scratch_, {logs_}).ExitStatus, 0);
+  const std::map<std::string, std::string> before = OutputsOf(scratch_, "logs/_logwer_wyniki");
+  scratch_.Write("logs/A.cbr", "START-OF-LOG: 3.0\r\nCALLSIGN: SP1AAA\r\nEND-OF-LOG:\r\n");
+  const testing::THeldLock writer(scratch_.PathOf("logs/b.log"), F_WRLCK);
+  const TRunResult result = RunScore(scratch_, {logs_});
+  EXPECT_EQ(result.ExitStatus, 2);
+  EXPECT_EQ(result.Output, "");
+  EXPECT_EQ(result.Errors, "logwer-score: " + logs_ + "/b.log: I/O error 32.\n");
+  EXPECT_EQ(OutputsOf(scratch_, "logs/_logwer_wyniki"), before);
+  EXPECT_EQ(Entries(logs_), (std::set<std::string>{"A.cbr", "b.log", "c.cbr", "notes.log",
+                                                   "readme.txt", "_logwer_wyniki"}));
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <random>
 #include <sstream>
 #include <stdexcept>
 #include <string>
@@ -163,5 +164,44 @@ class TContestFolder {
   std::vector<TParsedLog> logs_;
   TCrossCheck check_;
 };
+
+// A crowded contest where readings compete everywhere: calls one edit from each other, all on
+// the air in the same twenty minutes on two bands and both modes (which need not agree), some
+// lines miscopied, repeated or logged by one side alone.
+inline void WriteCrowdedContest(TContestFolder& folder, unsigned seed) {
+  const std::vector<std::string> calls = {"SP1AA", "SP1AB", "SP1BA", "SP1AAB", "SQ1AA",
+                                          "SP2AA", "SP1A",  "SP1AC", "SP2AB"};
+  std::mt19937 random(seed);
+  auto pick = [&](std::size_t n) { return static_cast<std::size_t>(random() % n); };
+  std::map<std::string, std::vector<std::string>> lines;
+  for (int contact = 0; contact < 200; ++contact) {
+    const std::size_t a = pick(calls.size());
+    std::size_t b = pick(calls.size() - 1);
+    b += b >= a ? 1 : 0;
+    const std::string band = pick(2) == 0 ? "3510" : "7010";
+    const std::string mode = pick(3) == 0 ? "PH" : "CW";
+    const int minute = 1500 + static_cast<int>(pick(20));
+    const std::string serial = std::to_string(1 + pick(3));
+    auto logged = [&](std::size_t by, std::size_t with, int skew) {
+      std::string worked = calls[with];
+      if (pick(8) == 0) {
+        worked = calls[pick(calls.size())];  // miscopied, perhaps as a neighbour
+      }
+      const std::string time = std::to_string(minute + skew);
+      lines[calls[by]].push_back(Qso(band + " " + mode + " " + time + " " + calls[by] + " " +
+                                     serial + " " + worked + " " + serial));
+    };
+    if (pick(10) != 0) {
+      logged(a, b, static_cast<int>(pick(5)));
+    }
+    if (pick(10) != 0 && calls[b] != "SP2AB") {  // SP2AB sends no log
+      logged(b, a, static_cast<int>(pick(5)));
+    }
+  }
+  for (auto& [call, qsos] : lines) {
+    std::shuffle(qsos.begin(), qsos.end(), random);
+    folder.Log(call, qsos);
+  }
+}
 
 }  // namespace logwer::testing

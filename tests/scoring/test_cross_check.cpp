@@ -245,45 +245,6 @@ TEST(CrossCheckTest, TwoLogsOfOneCallAreOneStation) {
 namespace logwer {
 namespace {
 
-// A crowded contest where readings compete everywhere: calls one edit from each other, all on
-// the air in the same twenty minutes on two bands and both modes (which need not agree), some
-// lines miscopied, repeated or logged by one side alone.
-void WriteCrowdedContest(TContestFolder& folder, unsigned seed) {
-  const std::vector<std::string> calls = {"SP1AA", "SP1AB", "SP1BA", "SP1AAB", "SQ1AA",
-                                          "SP2AA", "SP1A",  "SP1AC", "SP2AB"};
-  std::mt19937 random(seed);
-  auto pick = [&](std::size_t n) { return static_cast<std::size_t>(random() % n); };
-  std::map<std::string, std::vector<std::string>> lines;
-  for (int contact = 0; contact < 200; ++contact) {
-    const std::size_t a = pick(calls.size());
-    std::size_t b = pick(calls.size() - 1);
-    b += b >= a ? 1 : 0;
-    const std::string band = pick(2) == 0 ? "3510" : "7010";
-    const std::string mode = pick(3) == 0 ? "PH" : "CW";
-    const int minute = 1500 + static_cast<int>(pick(20));
-    const std::string serial = std::to_string(1 + pick(3));
-    auto logged = [&](std::size_t by, std::size_t with, int skew) {
-      std::string worked = calls[with];
-      if (pick(8) == 0) {
-        worked = calls[pick(calls.size())];  // miscopied, perhaps as a neighbour
-      }
-      const std::string time = std::to_string(minute + skew);
-      lines[calls[by]].push_back(Qso(band + " " + mode + " " + time + " " + calls[by] + " " +
-                                     serial + " " + worked + " " + serial));
-    };
-    if (pick(10) != 0) {
-      logged(a, b, static_cast<int>(pick(5)));
-    }
-    if (pick(10) != 0 && calls[b] != "SP2AB") {  // SP2AB sends no log
-      logged(b, a, static_cast<int>(pick(5)));
-    }
-  }
-  for (auto& [call, qsos] : lines) {
-    std::shuffle(qsos.begin(), qsos.end(), random);
-    folder.Log(call, qsos);
-  }
-}
-
 // What the cross-check said of each line, by the lines' texts rather than their numbers, so
 // that outcomes of logs whose lines stand in another order compare.
 std::vector<std::string> OutcomeByText(const TContestFolder& folder, const TCrossCheck& check) {
@@ -352,7 +313,7 @@ TEST(CrossCheckTest, TheOutcomeDependsOnNeitherTheOrderOfFilesAndLinesNorTheThre
   for (const unsigned seed : {1u, 2u, 3u}) {
     TContestFolder folder(std::string(testing::kSmallContest) +
                           "[cross-check]\nsame-mode = false\n");
-    WriteCrowdedContest(folder, seed);
+    testing::WriteCrowdedContest(folder, seed);
     const std::vector<std::string> expected = OutcomeByText(folder, folder.Run(1));
     std::size_t contested = 0;
     for (const std::string& line : expected) {

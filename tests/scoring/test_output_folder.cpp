@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <set>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "support/temp_folder.h"
 
@@ -45,6 +47,33 @@ TEST_F(OutputFolderTest, AppearsWholeWhereNothingWas) {
   EXPECT_EQ(Entries(target_), (std::set<std::string>{".logwer-score", "SP1AAA.txt", "SP2BBB.txt"}));
   EXPECT_EQ(scratch_.Read("out/SP2BBB.txt"), "report of SP2BBB.txt");
   EXPECT_EQ(Entries(scratch_.Path()), std::set<std::string>{"out"});  // nothing left beside it
+}
+
+// A large file is written a part at a time, and threads write files at once; the folder still
+// appears whole, listing them all.
+TEST_F(OutputFolderTest, TakesAFileInPartsAndFilesFromManyThreads) {
+  TOutputFolder output(target_);
+  TRawFile big = output.Create("crosscheck.json");
+  big.Write("{\"logs\":[");
+  big.Write("]}");
+  big.Close();
+  std::vector<std::thread> threads;
+  for (int t = 0; t < 4; ++t) {
+    threads.emplace_back([&output, t] {
+      for (int i = 0; i < 50; ++i) {
+        output.Write("R" + std::to_string(t * 50 + i) + ".txt", "report");
+      }
+    });
+  }
+  for (std::thread& thread : threads) {
+    thread.join();
+  }
+  EXPECT_EQ(output.Commit(), std::nullopt);
+  EXPECT_EQ(scratch_.Read("out/crosscheck.json"), "{\"logs\":[]}");
+  EXPECT_EQ(Entries(target_).size(), 202U);
+  // The next run replaces it: every file was listed as the run's own.
+  Run({"SP1AAA.txt"});
+  EXPECT_EQ(Entries(target_), (std::set<std::string>{".logwer-score", "SP1AAA.txt"}));
 }
 
 TEST_F(OutputFolderTest, ReplacesAnEmptyFolderAndAnEarlierRunsOutput) {
