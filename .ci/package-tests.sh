@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # CI: builds the Debian package from this clone and installs it on this machine; starts the
 # installed logwer as an ordinary user in a virtual X server and closes it with Koniec; finds the
-# settings it saved in that user's ~/.config/logwer; runs the installed logwer-check on the
-# installed samples; then purges the package and checks that nothing of it is left.
+# settings it saved in that user's ~/.config/logwer; runs the installed logwer-check and
+# logwer-score on the installed samples; then purges the package and checks that nothing of it is
+# left.
 # It installs into the system and adds a user for the while: run it as root on a machine meant
 # for that (CI, after the test command), never from scripts/test.sh.
 set -euo pipefail
@@ -70,6 +71,15 @@ done
 for sample in samples/sp-contest-2009/*; do
   expected+=("/usr/share/doc/logwer/$sample")
 done
+if [ ${#programs[@]} = 3 ]; then
+  for contest in contests/*.toml; do
+    expected+=("/usr/share/logwer/$contest")
+  done
+  expected+=(/usr/share/doc/logwer/contests/README.md)
+  for sample in samples/sp-dx-2024/*; do
+    expected+=("/usr/share/doc/logwer/$sample")
+  done
+fi
 for path in "${expected[@]}"; do
   grep -qx "$path" "$work/contents" || fail "the package lacks $path"
 done
@@ -148,6 +158,19 @@ as_user logwer-check /usr/share/doc/logwer/samples/sp-contest-2009 >/dev/null 2>
   status=$?
 [ "$status" = 2 ] && [ -s "$work/errors" ] || fail "a read-only folder gave status $status"
 [ ! -e /usr/share/doc/logwer/samples/sp-contest-2009/_logwer.txt ] || fail "report in /usr/share"
+
+if [ ${#programs[@]} = 3 ]; then
+  echo "== the installed logwer-score finds a shipped contest by its name"
+  status=0
+  as_user logwer-score --contest sp-dx-contest --lang en --out "$home/results" \
+    /usr/share/doc/logwer/samples/sp-dx-2024 >"$work/output" 2>"$work/errors" || status=$?
+  [ "$status" = 0 ] || fail "logwer-score on the samples exited with $status: $(cat "$work/errors")"
+  grep -qx "Logs: 5, rejected: 1, contacts: 24, counted: 16. Results: $home/results" \
+    "$work/output" || fail "logwer-score on the samples printed $(cat "$work/output")"
+  for output in SP5ABC.txt results.csv results.html crosscheck.json; do
+    [ -s "$home/results/$output" ] || fail "logwer-score wrote no $output"
+  done
+fi
 
 echo "== purging it"
 apt-get purge -y -qq logwer >/dev/null

@@ -54,6 +54,13 @@ install(FILES README.md ${LOGWER_PACKAGING_DIR}/copyright
 install(DIRECTORY docs/images DESTINATION ${LOGWER_DOC_DIR}/docs)
 install(DIRECTORY samples/ DESTINATION ${LOGWER_DOC_DIR}/samples PATTERN _logwer.txt EXCLUDE)
 
+# The shipped contest definitions, where logwer-score finds them by name (share/logwer/contests
+# in the folder above the program's), and how to write one.
+if(TARGET logwer-score)
+  install(FILES ${LOGWER_SHIPPED_CONTESTS} DESTINATION ${CMAKE_INSTALL_DATADIR}/logwer/contests)
+  install(FILES contests/README.md DESTINATION ${LOGWER_DOC_DIR}/contests)
+endif()
+
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME logwer)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
@@ -76,8 +83,9 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 if(TARGET logwer-score)
   string(APPEND CPACK_PACKAGE_DESCRIPTION "
 .
-logwer-score checks every line of every log by a contest's own rules and
-writes a report for each station.")
+logwer-score checks every line of every log by a contest's own rules,
+cross-checks the logs against each other, scores them and writes the results
+table and a report for each station.")
   # The country and call lists the scoring reads.
   set(CPACK_DEBIAN_PACKAGE_DEPENDS hamradio-files)
 endif()

@@ -17,7 +17,7 @@ namespace {
 struct TColumn {
   const char* Polish;
   const char* English;
-  bool OnPage;
+  bool OnPage;  // the penalty's only where the contest has penalties
   bool Numeric;
   std::function<std::string(const TResults&, std::size_t log)> Value;
 };
@@ -62,7 +62,7 @@ const std::vector<TColumn>& Columns() {
        [](const TResults& r, std::size_t log) { return std::to_string(r.Scores[log].Counted); }},
       {"Punkty", "Points", true, true,
        [](const TResults& r, std::size_t log) { return std::to_string(r.Scores[log].Points); }},
-      {"Punkty karne", "Penalty points", true, true,
+      {"Punkty karne", "Penalty points", true, true,  // kPenaltyColumn
        [](const TResults& r, std::size_t log) { return std::to_string(r.Scores[log].Penalty); }},
       {"Mnożniki", "Multipliers", true, true,
        [](const TResults& r, std::size_t log) {
@@ -100,6 +100,17 @@ const std::vector<TColumn>& Columns() {
        [](const TResults& r, std::size_t log) { return CountOf(r, log, TContactClass::kInvalid); }},
   };
   return kColumns;
+}
+
+constexpr std::size_t kCallColumn = 1;
+constexpr std::size_t kPenaltyColumn = 8;
+
+bool OnPage(const TResults& results, std::size_t column) {
+  if (column == kPenaltyColumn) {
+    const TPenalties& penalties = results.Definition.Penalties;
+    return std::any_of(penalties.begin(), penalties.end(), [](double p) { return p != 0; });
+  }
+  return Columns()[column].OnPage;
 }
 
 const char* Heading(const TColumn& column, TLanguage language) {
@@ -360,8 +371,10 @@ constexpr const char* kStyle =
     "p{margin:4px 0}.meta{color:#444}.note{color:#555;font-size:13px}"
     "nav a{margin-right:14px}"
     "table{border-collapse:collapse;font-size:13px}"
-    "th,td{padding:3px 8px;border-bottom:1px solid #dcdcdc;text-align:right;white-space:nowrap}"
-    "th{background:#2b5797;color:#fff;font-weight:600}"
+    "th,td{padding:3px 6px;border-bottom:1px solid #dcdcdc;text-align:right}"
+    "td{white-space:nowrap}"
+    "th{background:#2b5797;color:#fff;font-weight:600;font-size:12px;vertical-align:bottom;"
+    "max-width:6.5em}"
     "th.text,td.text{text-align:left}td.call{font-weight:600}"
     "tbody tr:nth-child(even) td{background:#f3f5f9}"
     "td.zero{color:#9a9a9a}";
@@ -446,8 +459,9 @@ std::string ResultsHtml(const TResults& results, TLanguage language) {
         results.Definition.ResultsBy.empty() ? words.AllLogs : CategoryName(category);
     html += "<h2 id=\"category-" + std::to_string(c + 1) + "\">" + Html(title) + "</h2>\n";
     html += "<table>\n<thead><tr>";
-    for (const TColumn& column : Columns()) {
-      if (column.OnPage) {
+    for (std::size_t c = 0; c < Columns().size(); ++c) {
+      if (OnPage(results, c)) {
+        const TColumn& column = Columns()[c];
         html += std::string("<th") + (column.Numeric ? "" : " class=\"text\"") + ">" +
                 Html(Heading(column, language)) + "</th>";
       }
@@ -455,12 +469,13 @@ std::string ResultsHtml(const TResults& results, TLanguage language) {
     html += std::string("<th>") + words.ErrorsColumn + "</th></tr></thead>\n<tbody>\n";
     for (const TRankedLog& ranked : category.Logs) {
       html += "<tr>";
-      for (const TColumn& column : Columns()) {
-        if (!column.OnPage) {
+      for (std::size_t c = 0; c < Columns().size(); ++c) {
+        if (!OnPage(results, c)) {
           continue;
         }
+        const TColumn& column = Columns()[c];
         const std::string value = column.Value(results, ranked.Log);
-        const bool call = &column == &Columns()[1];
+        const bool call = c == kCallColumn;
         html += std::string("<td") +
                 (call              ? " class=\"text call\""
                  : !column.Numeric ? " class=\"text\""

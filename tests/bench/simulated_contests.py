@@ -1,0 +1,74 @@
+#!/usr/bin/env python3
+"""Holds logwer-score's cross-check against the truth of simulated contests.
+
+    simulated_contests.py LOGWER_SCORE SPDX_DEFINITION GENERIC_DEFINITION
+
+Makes a busy SP DX Contest and a busy generic one with bench/contest_simulator.py, at a size where
+every class of contact and every kind of planted error occurs, runs logwer-score on each and
+holds its crosscheck.json against the truth with bench/compare_truth.py: every planted error must
+be found and none invented, the lines the logs cannot decide aside. Exits with 77 (skipped) when
+hamradio-files, which both need, is not installed.
+"""
+
+import contextlib
+import io
+import json
+import subprocess
+import sys
+import tempfile
+from pathlib import Path
+
+sys.path.insert(0, str(Path(__file__).resolve().parents[2] / "bench"))
+
+import compare_truth  # noqa: E402
+import contest_simulator  # noqa: E402
+
+BUSY = ["--logs", "300", "--contacts-per-log", "60", "--busted-call", "0.05",
+        "--busted-exchange", "0.05", "--nil", "0.05", "--dupe", "0.04", "--invalid", "0.03",
+        "--clock", "0.2", "--uniques", "0.4", "--jobs", "1"]
+ERRORS = ("busted-call", "busted-exchange", "nil", "dupe", "invalid", "clock", "no-log")
+SKIPPED = 77
+
+
+def check(program, definition, contest, seed, scratch):
+    folder = scratch / contest
+    with contextlib.redirect_stdout(io.StringIO()):
+        contest_simulator.main([str(folder), "--contest", contest, "--seed", str(seed)] + BUSY)
+    with open(folder / "truth.json", encoding="ascii") as file:
+        summary = json.load(file)["summary"]
+    missing = [c for c, n in summary["classes"].items() if n == 0]
+    missing += [e for e in ERRORS if summary["planted"].get(e, {}).get("planted", 0) == 0]
+    if missing:
+        print(f"{contest}: the simulated contest lacks {', '.join(missing)}; make it larger")
+        return False
+    out = scratch / (contest + "-results")
+    run = subprocess.run([program, "--contest", definition, "--lang", "en", "--out", str(out),
+                          str(folder)], capture_output=True, text=True)
+    if run.returncode != 0:
+        print(f"{contest}: logwer-score exited with {run.returncode}: {run.stderr}")
+        return False
+    report = io.StringIO()
+    with contextlib.redirect_stdout(report):
+        status = compare_truth.main([str(folder / "truth.json"), str(out / "crosscheck.json")])
+    print(f"== {contest}, seed {seed}: {summary['qso_lines']} QSO lines, "
+          f"{summary['planted_errors']} planted errors, "
+          f"{summary['undecidable_lines']} undecidable lines\n{report.getvalue()}")
+    return status == 0
+
+
+def main(argv):
+    if len(argv) != 3:
+        print(__doc__, file=sys.stderr)
+        return 2
+    if not contest_simulator.MASTER_SCP.exists():
+        print(f"{contest_simulator.MASTER_SCP} is missing: apt-get install hamradio-files")
+        return SKIPPED
+    program, spdx, generic = argv
+    with tempfile.TemporaryDirectory(prefix="logwer-simulated-") as scratch:
+        good = check(program, spdx, "spdx", 1, Path(scratch))
+        good = check(program, generic, "generic", 2, Path(scratch)) and good
+    return 0 if good else 1
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv[1:]))
