@@ -8,21 +8,27 @@
 #include "checking/byte_text.h"
 #include "checking/calendar_date.h"
 #include "cli/system_text.h"
+#include "settings/settings_location.h"
 #include "settings/settings_store.h"
 
 namespace logwer {
 
 namespace {
 
-constexpr std::string_view kHelpText =
+constexpr std::string_view kHelpStart =
     R"(Usage: logwer-check [OPTIONS] FOLDER
 Checks the logs (*.cbr, *.log) of FOLDER as Logwer's "Start" does: writes the
 first bad record of each log, under its message, to FOLDER/_logwer.txt, prints
 one line per log with a finding ("NAME: MESSAGE RECORD"), then a summary.
 
-The criteria come from logwer.ini beside the executable when it exists, else
-from the initial values; each option below replaces one setting of them.
+The criteria come from the settings file of the program Logwer when it exists,
+else from the initial values; each option below replaces one setting of them.
+That file is logwer.ini beside the executable when one is there or the user
+may write to the executable's folder (a copy unpacked anywhere), otherwise
+)";
 
+constexpr std::string_view kHelpOptions =
+    R"(
   --settings FILE       read the criteria from FILE instead; a FILE that does
                         not exist gives the initial values
   --rules LIST|none     the enabled rules, replacing all seven switches; LIST is
@@ -352,8 +358,15 @@ std::variant<TCheckOptions, TUsageError> ParseCheckOptions(
   return options;
 }
 
-std::string_view HelpText() {
-  return kHelpText;
+std::string HelpText(std::string_view settingsPath) {
+  std::string help(kHelpStart);
+  help += "  ";
+  help += kUserSettingsPlace;
+  help += "\nFor this copy and user that is\n  ";
+  help += settingsPath;
+  help += "\n";
+  help += kHelpOptions;
+  return help;
 }
 
 }  // namespace logwer

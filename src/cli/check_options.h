@@ -34,7 +34,7 @@ struct TUsageError {
 std::variant<TCheckOptions, TUsageError> ParseCheckOptions(
     std::span<const std::string_view> arguments);
 
-// The text of --help, ending in a line feed.
-std::string_view HelpText();
+// The text of --help, ending in a line feed, naming settingsPath (UTF-8) as the settings file.
+std::string HelpText(std::string_view settingsPath);
 
 }  // namespace logwer

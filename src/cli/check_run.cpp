@@ -8,6 +8,7 @@
 #include "checking/log_listing.h"
 #include "cli/console_output.h"
 #include "cli/console_report.h"
+#include "settings/settings_location.h"
 #include "settings/settings_store.h"
 #include "settings/short_date_format.h"
 #include "settings/todays_date.h"

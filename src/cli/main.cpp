@@ -12,6 +12,8 @@
 #include "cli/check_run.h"
 #include "cli/console_output.h"
 #include "cli/standard_streams.h"
+#include "cli/system_text.h"
+#include "settings/settings_location.h"
 
 namespace {
 
@@ -33,7 +35,7 @@ int ShowText(std::string_view text) {
 int Run(const logwer::TCheckOptions& options) {
   switch (options.Action) {
     case logwer::TCheckAction::ShowHelp:
-      return ShowText(logwer::HelpText());
+      return ShowText(logwer::HelpText(logwer::FileNameToUtf8(logwer::DefaultSettingsPath())));
     case logwer::TCheckAction::ShowVersion:
       return ShowText(std::string(kProgramName) + " (Logwer) " LOGWER_VERSION "\n");
     case logwer::TCheckAction::Run:

@@ -6,6 +6,7 @@
 #include "checking/integer_conversion.h"
 #include "settings/ini_file_error.h"
 #include "settings/profile_file.h"
+#include "settings/settings_location.h"
 #include "settings/whole_file.h"
 
 namespace logwer {
@@ -166,6 +167,7 @@ void SaveAll(const std::string& path, const TCheckCriteria& criteria, const std:
   profile.WriteString(kParametersSection, kFolderKey, ValueReadingBackAs(folder).value_or(""));
 
   try {
+    MakeUserSettingsFolder(path, ThisMachine());
     ReplaceWholeFile(path, profile.Bytes());
   } catch (const std::system_error& error) {
     throw EIniFileError(FullPath(path), error.code());

@@ -21,8 +21,6 @@ struct TSettingsEnvironment {
   TDate Today;
 };
 
-// logwer.ini in the folder of the running executable.
-std::string DefaultSettingsPath();
 bool SettingsFileExists(const std::string& path);
 
 // Reads every rule setting into criteria, each key with the criteria's current value as its
@@ -30,8 +28,9 @@ bool SettingsFileExists(const std::string& path);
 void LoadRules(const std::string& path, TCheckCriteria& criteria, const TSettingsEnvironment& env);
 // The stored folder ("Parametry"/"Katalog") as file-system bytes, currentFolder when missing.
 std::string LoadFolder(const std::string& path, const std::string& currentFolder);
-// Writes every key, the folder last, keeping the lines of the file that Logwer does not own.
-// Raises EIniFileError ("Unable to write to <path>") and leaves the old file unchanged on failure.
+// Writes every key, the folder last, keeping the lines of the file that Logwer does not own. The
+// user's settings folder is made first when path lies in it (MakeUserSettingsFolder). Raises
+// EIniFileError ("Unable to write to <path>") and leaves the old file unchanged on failure.
 void SaveAll(const std::string& path, const TCheckCriteria& criteria, const std::string& folder,
              const TShortDateFormat& dateFormat);
 

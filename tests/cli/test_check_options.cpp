@@ -289,12 +289,12 @@ TEST(ParseCheckOptionsDate, TakesOnlyRealDatesOfThePickerInTheFormYYYYMMDD) {
 }
 
 TEST(HelpText, DocumentsEveryOptionAndTheRuleForRepeats) {
-  const std::string_view help = HelpText();
+  const std::string help = HelpText("/home/sp1aaa/.config/logwer/logwer.ini");
   for (const std::string_view option :
        {"--settings FILE", "--rules LIST|none", "--date YYYY-MM-DD", "--start TEXT", "--end TEXT",
         "--bands LIST|none", "--sent-kind KIND", "--received-kind KIND", "-h, --help", "--version",
         "counts as given last", "Exit status"}) {
-    EXPECT_NE(help.find(option), std::string_view::npos) << option;
+    EXPECT_NE(help.find(option), std::string::npos) << option;
   }
 }
 

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
@@ -18,6 +19,7 @@
 #include <vector>
 
 #include "support/temp_folder.h"
+#include "support/unprivileged_posix.h"
 
 namespace logwer {
 namespace {
@@ -32,15 +34,37 @@ struct TRunResult {
 
 enum class TOutputTo { File, FullDisk, ClosedPipe };
 
-// The environment of the calling test with LC_ALL=C, whose date format is mm/dd/yy.
-std::vector<std::string> CLocaleEnvironment() {
+// How the program is started beyond its arguments and output.
+struct TChild {
+  // Variables set ("NAME=value") or unset ("NAME") in its environment.
+  std::vector<std::string> Variables;
+  // As an ordinary user: nobody, when the tests run as root.
+  bool OrdinaryUser = false;
+};
+
+std::string_view NameOf(std::string_view variable) {
+  return variable.substr(0, variable.find('='));
+}
+
+// The environment of the calling test with LC_ALL=C, whose date format is mm/dd/yy, and the
+// child's own variables.
+std::vector<std::string> ChildEnvironment(const TChild& child) {
+  std::vector<std::string> changes = child.Variables;
+  changes.emplace_back("LC_ALL=C");
   std::vector<std::string> environment;
   for (char** variable = environ; *variable != nullptr; ++variable) {
-    if (!std::string_view(*variable).starts_with("LC_ALL=")) {
+    const auto changed = [variable](const std::string& change) {
+      return NameOf(change) == NameOf(*variable);
+    };
+    if (std::none_of(changes.begin(), changes.end(), changed)) {
       environment.emplace_back(*variable);
     }
   }
-  environment.emplace_back("LC_ALL=C");
+  for (const std::string& change : changes) {
+    if (change.find('=') != std::string::npos) {
+      environment.push_back(change);
+    }
+  }
   return environment;
 }
 
@@ -56,23 +80,24 @@ std::vector<char*> NullTerminated(std::vector<std::string>& texts) {
 // Runs program with the arguments in the C locale, its standard error going to a file and its
 // standard output to a file, to a full disk or into a pipe nobody reads any more.
 TRunResult RunProgram(const TTempFolder& scratch, std::string program,
-                      std::vector<std::string> arguments, TOutputTo outputTo = TOutputTo::File) {
+                      std::vector<std::string> arguments, TOutputTo outputTo = TOutputTo::File,
+                      const TChild& child = {}) {
   const std::string outputPath =
       outputTo == TOutputTo::FullDisk ? "/dev/full" : scratch.PathOf("stdout");
   const std::string errorsPath = scratch.PathOf("stderr");
   arguments.insert(arguments.begin(), program);
   const std::vector<char*> argv = NullTerminated(arguments);
-  std::vector<std::string> environment = CLocaleEnvironment();
+  std::vector<std::string> environment = ChildEnvironment(child);
   const std::vector<char*> envp = NullTerminated(environment);
   int pipeEnds[2] = {-1, -1};
   if (outputTo == TOutputTo::ClosedPipe && (pipe(pipeEnds) != 0 || close(pipeEnds[0]) != 0)) {
     throw std::runtime_error("cannot make a pipe");
   }
-  const pid_t child = fork();
-  if (child < 0) {
+  const pid_t process = fork();
+  if (process < 0) {
     throw std::runtime_error("cannot fork");
   }
-  if (child == 0) {
+  if (process == 0) {
     // As a shell would start it, whatever the test runner does with SIGPIPE.
     std::signal(SIGPIPE, SIG_DFL);
     const int output = outputTo == TOutputTo::ClosedPipe
@@ -80,7 +105,8 @@ TRunResult RunProgram(const TTempFolder& scratch, std::string program,
                            : open(outputPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     const int errors = open(errorsPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     if (output >= 0 && errors >= 0 && dup2(output, STDOUT_FILENO) >= 0 &&
-        dup2(errors, STDERR_FILENO) >= 0) {
+        dup2(errors, STDERR_FILENO) >= 0 &&
+        (!child.OrdinaryUser || logwer::testing::BecomeOrdinaryUser())) {
       execve(program.c_str(), argv.data(), envp.data());
     }
     _exit(127);
@@ -89,7 +115,7 @@ TRunResult RunProgram(const TTempFolder& scratch, std::string program,
     close(pipeEnds[1]);
   }
   int status = 0;
-  if (waitpid(child, &status, 0) != child) {
+  if (waitpid(process, &status, 0) != process) {
     throw std::runtime_error("cannot wait for " + program);
   }
   TRunResult result;
@@ -199,6 +225,10 @@ TEST_F(LogwerCheck, HelpAndVersionGoToStandardOutput) {
   const TRunResult help = RunProgram(scratch_, LOGWER_CHECK_PROGRAM, {"--help"});
   EXPECT_EQ(help.ExitStatus, 0);
   EXPECT_TRUE(help.Output.starts_with("Usage: logwer-check [OPTIONS] FOLDER\n")) << help.Output;
+  // The settings file it names is the one the program reads: beside it, in a writable folder.
+  const std::string beside =
+      std::filesystem::path(LOGWER_CHECK_PROGRAM).parent_path() / "logwer.ini";
+  EXPECT_NE(help.Output.find("\n  " + beside + "\n"), std::string::npos) << help.Output;
   EXPECT_EQ(help.Errors, "");
   const TRunResult version = RunProgram(scratch_, LOGWER_CHECK_PROGRAM, {"--version"});
   EXPECT_EQ(version.ExitStatus, 0);
@@ -303,6 +333,109 @@ const TSettingsCase kSettingsCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Table, LogwerCheckSettings, ::testing::ValuesIn(kSettingsCases),
+                         [](const auto& info) { return std::string(info.param.Name); });
+
+// Which settings file a copy of the program reads without --settings, run by an ordinary user,
+// for whom a read-only folder is closed. Each file gives the log a finding of its own.
+struct TPlaceCase {
+  const char* Name;
+  bool ReadOnlyFolder;
+  bool FileBeside;
+  // XDG_CONFIG_HOME: "XDG" stands for the folder xdg/, nullptr for no variable.
+  const char* XdgConfigHome;
+  bool XdgFile;
+  const char* Finding;    // nullptr when the log passes
+  const char* NamedFile;  // the settings file --help names, in the scratch folder
+};
+
+void PrintTo(const TPlaceCase& c, std::ostream* out) {
+  *out << c.Name;
+}
+
+class LogwerCheckSettingsPlace : public LogwerCheck,
+                                 public ::testing::WithParamInterface<TPlaceCase> {
+ protected:
+  LogwerCheckSettingsPlace() {
+    scratch_.Write("logs/SP5AAA.cbr",
+                   "QSO: 7012 CW 2009-01-05 1502 SP5AAA 599 001A SP6BBB 599 002B\r\n");
+    scratch_.MakeFolder("bin");
+    std::filesystem::copy_file(LOGWER_CHECK_PROGRAM, scratch_.PathOf("bin/logwer-check"));
+    std::filesystem::create_directories(scratch_.PathOf("xdg/logwer"));
+    std::filesystem::create_directories(scratch_.PathOf("home/.config/logwer"));
+    scratch_.Write(
+        "home/.config/logwer/logwer.ini",
+        "[Kryteria]\r\nPasmo=0\r\nData=0\r\nCzas=1\r\n[Parametry]\r\nPocz\xB9tek=1600\r\n");
+    // The report is written by the user who runs the check.
+    std::filesystem::permissions(logs_, std::filesystem::perms::all);
+  }
+  ~LogwerCheckSettingsPlace() override {
+    std::filesystem::permissions(scratch_.PathOf("bin"), std::filesystem::perms::owner_all);
+  }
+
+  TChild Child(const TPlaceCase& c) const {
+    TChild child{{"HOME=" + scratch_.PathOf("home")}, true};
+    if (c.XdgConfigHome == nullptr) {
+      child.Variables.emplace_back("XDG_CONFIG_HOME");
+    } else {
+      child.Variables.push_back("XDG_CONFIG_HOME=" + (c.XdgConfigHome == std::string("XDG")
+                                                          ? scratch_.PathOf("xdg")
+                                                          : std::string(c.XdgConfigHome)));
+    }
+    return child;
+  }
+};
+
+TEST_P(LogwerCheckSettingsPlace, ReadsTheFileTheProgramWouldKeep) {
+  const TPlaceCase& c = GetParam();
+  if (c.FileBeside) {
+    scratch_.Write("bin/logwer.ini", "[Kryteria]\r\nPasmo=0\r\nData=0\r\n");
+  }
+  if (c.XdgFile) {
+    scratch_.Write("xdg/logwer/logwer.ini",
+                   "[Kryteria]\r\nPasmo=0\r\n[Parametry]\r\nData=01/04/09\r\n");
+  }
+  std::filesystem::permissions(scratch_.PathOf("bin"), c.ReadOnlyFolder
+                                                           ? std::filesystem::perms(0555)
+                                                           : std::filesystem::perms::all);
+  const std::string program = scratch_.PathOf("bin/logwer-check");
+
+  const TRunResult result = RunProgram(scratch_, program, {logs_}, TOutputTo::File, Child(c));
+  EXPECT_EQ(result.Errors, "");
+  if (c.Finding == nullptr) {
+    EXPECT_EQ(result.Output,
+              "Sprawdzone logi: 1, z b\xC5\x82\xC4\x99"
+              "dami: 0.\n");
+  } else {
+    EXPECT_EQ(result.Output, "SP5AAA.cbr: " + std::string(c.Finding) +
+                                 " QSO: 7012 CW 2009-01-05 1502 SP5AAA 599 001A SP6BBB 599 002B\n"
+                                 "Sprawdzone logi: 1, z b\xC5\x82\xC4\x99"
+                                 "dami: 1.\n");
+  }
+
+  const TRunResult help = RunProgram(scratch_, program, {"--help"}, TOutputTo::File, Child(c));
+  const std::string named = "\n  " + scratch_.PathOf(c.NamedFile) + "\n";
+  EXPECT_NE(help.Output.find(named), std::string::npos) << help.Output;
+}
+
+constexpr const char* kXdgIni = "xdg/logwer/logwer.ini";
+constexpr const char* kHomeIni = "home/.config/logwer/logwer.ini";
+constexpr const char* kDateFinding = "Nieprawid\xC5\x82owa data:";
+constexpr const char* kTimeFinding = "Nieprawid\xC5\x82owa godzina:";
+constexpr const char* kBandFinding = "Nieprawid\xC5\x82owe pasmo:";
+
+const TPlaceCase kPlaceCases[] = {
+    {"InstalledReadsXdgConfigHome", true, false, "XDG", true, kDateFinding, kXdgIni},
+    {"InstalledWithoutXdgConfigHomeReadsHomeConfig", true, false, nullptr, true, kTimeFinding,
+     kHomeIni},
+    {"InstalledIgnoresARelativeXdgConfigHome", true, false, "xdg", true, kTimeFinding, kHomeIni},
+    {"InstalledWithoutAFileGivesTheInitialValues", true, false, "XDG", false, kBandFinding,
+     kXdgIni},
+    {"AFileBesideAReadOnlyFolderWins", true, true, "XDG", true, nullptr, "bin/logwer.ini"},
+    {"AWritableFolderKeepsTheFileBeside", false, false, "XDG", true, kBandFinding,
+     "bin/logwer.ini"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Table, LogwerCheckSettingsPlace, ::testing::ValuesIn(kPlaceCases),
                          [](const auto& info) { return std::string(info.param.Name); });
 
 }  // namespace

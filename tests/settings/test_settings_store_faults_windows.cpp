@@ -6,6 +6,7 @@
 #include <string>
 
 #include "settings/ini_file_error.h"
+#include "settings/settings_location.h"
 #include "settings/settings_store.h"
 #include "support/temp_folder.h"
 #include "windows/closed_folder.h"

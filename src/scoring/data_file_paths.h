@@ -1,0 +1,16 @@
+#pragma once
+
+#include <string>
+
+namespace logwer {
+
+// Where cty.dat and MASTER.SCP are found when no other place is given: where the Debian package
+// hamradio-files puts them (/usr/share/hamradio-files) on Linux, the folder of the running
+// executable on Windows.
+std::string DefaultCountryFilePath();
+std::string DefaultKnownCallsPath();
+
+// What a program tells the user when the data file at path is missing: where the file comes from.
+std::string MissingDataFileHint(const std::string& path);
+
+}  // namespace logwer
