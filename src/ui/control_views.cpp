@@ -93,11 +93,20 @@ void TQtDatePicker::SetDate(const TDate& date) {
 // Qt draws a range of 0 to 0 as a moving busy indicator, as if a run were still going; one step
 // at position 0 draws the same empty bar, standing still.
 void TQtProgressBar::SetRange(std::size_t maximum) {
+  maximum_ = maximum;
+  position_ = 0;
+  drawn_ = 0;
   bar_.setRange(0, std::max(ToBarValue(maximum), 1));
 }
 
 void TQtProgressBar::SetPosition(std::size_t position) {
-  bar_.setValue(ToBarValue(position));
+  position_ = position;
+  const std::size_t moved = position > drawn_ ? position - drawn_ : drawn_ - position;
+  const auto pixels = static_cast<std::size_t>(std::max(bar_.width(), 1));
+  if (moved * pixels >= maximum_ || position == 0 || position >= maximum_) {
+    bar_.setValue(ToBarValue(position));
+    drawn_ = position;
+  }
 }
 
 void TQtProgressBar::Show() {
@@ -105,6 +114,8 @@ void TQtProgressBar::Show() {
 }
 
 void TQtProgressBar::Hide() {
+  bar_.setValue(ToBarValue(position_));
+  drawn_ = position_;
   bar_.hide();
 }
 

@@ -62,6 +62,10 @@ class TQtDatePicker : public TDatePickerView {
   QDateEdit& picker_;
 };
 
+// A run sets the position once for every log, many thousands of times; Qt's bar works out its
+// picture and its accessible value each time, which would cost the run more than reading the logs.
+// So a position is handed to the bar only when it moves the bar by a pixel or more, or ends the
+// range; the bar gets the last position before it hides.
 class TQtProgressBar : public TProgressBarView {
  public:
   explicit TQtProgressBar(QProgressBar& bar) : bar_(bar) {}
@@ -72,6 +76,9 @@ class TQtProgressBar : public TProgressBarView {
 
  private:
   QProgressBar& bar_;
+  std::size_t maximum_ = 0;
+  std::size_t position_ = 0;  // the last position set
+  std::size_t drawn_ = 0;     // the last position the bar was given
 };
 
 }  // namespace logwer

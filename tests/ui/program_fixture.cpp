@@ -3,7 +3,7 @@
 #include <unistd.h>
 
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
 #include <QPushButton>
 #include <filesystem>
 #include <stdexcept>
@@ -61,10 +61,10 @@ QString TProgramFixture::FolderField() {
 }
 
 QStringList TProgramFixture::ListedFiles() {
-  auto* list = Find<QListWidget>(Form2(), "FileListBox1");
+  const QAbstractItemModel* list = Find<QListView>(Form2(), "FileListBox1")->model();
   QStringList names;
-  for (int row = 0; row < list->count(); ++row) {
-    names << list->item(row)->text();
+  for (int row = 0; row < list->rowCount(); ++row) {
+    names << list->index(row, 0).data().toString();
   }
   return names;
 }
