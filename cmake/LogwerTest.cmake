@@ -1,6 +1,7 @@
 # One helper registers every test program, so that each test file needs one line.
-#   logwer_add_test(NAME SOURCES file... LIBS target... [QT])
+#   logwer_add_test(NAME SOURCES file... LIBS target... [QT] [PROPERTIES name value...])
 # A QT test is a Qt Test program run on the offscreen platform; any other is a GoogleTest one.
+# PROPERTIES are set on each of a GoogleTest program's tests.
 if(CMAKE_CROSSCOMPILING)
   # A cross compiler has no GoogleTest of its own: build it from the sources Debian ships
   # (the googletest package, /usr/src/googletest), with the project's compiler and flags.
@@ -12,7 +13,7 @@ endif()
 include(GoogleTest)
 
 function(logwer_add_test name)
-  cmake_parse_arguments(ARG "QT" "" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "QT" "" "SOURCES;LIBS;PROPERTIES" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS})
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
@@ -22,6 +23,10 @@ function(logwer_add_test name)
     set_tests_properties(${name} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
   else()
     target_link_libraries(${name} PRIVATE GTest::gtest GTest::gmock GTest::gtest_main)
-    gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST)
+    if(ARG_PROPERTIES)
+      gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST PROPERTIES ${ARG_PROPERTIES})
+    else()
+      gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST)
+    endif()
   endif()
 endfunction()

@@ -127,6 +127,9 @@ class TWindowsFolders : public TFolderSystem {
         return path + "\\";
       }
       full.resize(length);
+      if (full.size() > RootLength(full) && IsSeparator(full.back())) {
+        full.pop_back();  // as the current directory is spelt
+      }
       return full;
     }
     const DWORD attributes = ::GetFileAttributesA(SystemPath(path));

@@ -13,14 +13,21 @@ namespace {
 
 constexpr std::size_t kWidestName = 4;
 
-// The picker reads letters as fields and text between apostrophes as itself; two apostrophes are
-// one.
-std::wstring QuotedLiteral(char c) {
-  const char32_t character = cp1250::ToUnicode(static_cast<unsigned char>(c));
-  if (character == U'\'') {
-    return L"''";
+// The picker reads letters as fields and text between apostrophes as itself, an apostrophe
+// within it written twice. Characters that stand side by side are quoted together: two quoted
+// runs in a row would read as one with an apostrophe between them.
+void AppendLiterals(std::wstring& format, const std::wstring& literals) {
+  if (literals.empty()) {
+    return;
   }
-  return std::wstring(L"'") + static_cast<wchar_t>(character) + L"'";
+  format += L'\'';
+  for (const wchar_t c : literals) {
+    format += c;
+    if (c == L'\'') {
+      format += c;
+    }
+  }
+  format += L'\'';
 }
 
 }  // namespace
@@ -28,13 +35,17 @@ std::wstring QuotedLiteral(char c) {
 std::wstring DatePickerFormat(const TShortDateFormat& format) {
   const std::string_view pattern = format.Pattern;
   std::wstring pickerFormat;
+  std::wstring literals;
   for (std::size_t i = 0; i < pattern.size();) {
     const char letter = AsciiLower(pattern[i]);
     if (letter != 'd' && letter != 'm' && letter != 'y') {
-      pickerFormat += QuotedLiteral(pattern[i] == '/' ? format.Separator : pattern[i]);
+      const char c = pattern[i] == '/' ? format.Separator : pattern[i];
+      literals += static_cast<wchar_t>(cp1250::ToUnicode(static_cast<unsigned char>(c)));
       ++i;
       continue;
     }
+    AppendLiterals(pickerFormat, literals);
+    literals.clear();
     std::size_t end = i;
     while (end < pattern.size() && AsciiLower(pattern[end]) == letter) {
       ++end;
@@ -47,6 +58,7 @@ std::wstring DatePickerFormat(const TShortDateFormat& format) {
     }
     i = end;
   }
+  AppendLiterals(pickerFormat, literals);
   return pickerFormat;
 }
 
