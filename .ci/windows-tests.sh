@@ -54,4 +54,11 @@ status=0
 ctest --preset windows || status=1
 "$source_dir/tests/windows/report_parity.sh" "$native_dir/src/cli/logwer-check" \
   "$build_dir/src/cli/logwer-check.exe" "$build_dir/report-parity" || status=1
+# The release as the README tells users to make it, from the programs built above.
+if bash "$source_dir/scripts/release-windows.sh" "$build_dir" "$build_dir/release"; then
+  "$source_dir/tests/windows/release_check.sh" "$build_dir/release" \
+    "$build_dir/tests/windows/press-window-button.exe" "$build_dir/release-check" || status=1
+else
+  status=1
+fi
 exit $status
