@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "checking/file_path.h"
+#include "checking/file_search_windows.h"
 #include "checking/io_error.h"
 #include "checking/last_io_error.h"
 #include "checking/name_sort_key.h"
@@ -20,18 +21,6 @@ constexpr const char* kLogMasks[] = {"*.cbr", "*.log"};
 
 // Directories, hidden and system files are never listed; read-only ones are.
 constexpr DWORD kLeftOut = FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM;
-
-class TSearch {
- public:
-  explicit TSearch(HANDLE handle) : handle_(handle) {}
-  TSearch(const TSearch&) = delete;
-  TSearch& operator=(const TSearch&) = delete;
-  ~TSearch() { ::FindClose(handle_); }
-  HANDLE Get() const { return handle_; }
-
- private:
-  HANDLE handle_;
-};
 
 // A folder that cannot be entered fails as entering it does: 2 or 3 when it is missing, 267
 // (ERROR_DIRECTORY) when the name is a file's.
@@ -54,7 +43,7 @@ void AppendMatches(const std::string& folder, const char* mask, std::vector<std:
     }
     ThrowLastIoError();
   }
-  const TSearch search(handle);
+  const TFileSearch search(handle);
   do {
     if ((found.dwFileAttributes & kLeftOut) == 0) {
       names.emplace_back(found.cFileName);

@@ -4,51 +4,19 @@
 #include <utility>
 
 #include "checking/file_path.h"
+#include "checking/file_search_windows.h"
 #include "checking/io_error.h"
 #include "checking/last_io_error.h"
 #include "checking/log_listing.h"
 #include "checking/name_sort_key.h"
 #include "checking/names_in_key_order.h"
 #include "forms/folder_system.h"
+#include "forms/system_path.h"
+#include "forms/wide_text.h"
 
 namespace logwer {
 
 namespace {
-
-constexpr int kBadNameCode = 123;
-
-// A NUL byte would silently cut the path short and name another folder, so such a path names
-// none at all.
-const char* SystemPath(const std::string& path) {
-  if (path.find('\0') != std::string::npos) {
-    throw EInOutError(kBadNameCode);
-  }
-  return path.c_str();
-}
-
-// Text in the ANSI code page, the code page of the program's file names, as UTF-16.
-std::wstring WideFromAnsi(std::string_view text) {
-  if (text.empty()) {
-    return std::wstring();
-  }
-  const int length = static_cast<int>(text.size());
-  const int size = ::MultiByteToWideChar(CP_ACP, 0, text.data(), length, nullptr, 0);
-  std::wstring wide(static_cast<std::size_t>(size > 0 ? size : 0), L'\0');
-  ::MultiByteToWideChar(CP_ACP, 0, text.data(), length, wide.data(), size);
-  return wide;
-}
-
-std::string Utf8FromWide(std::wstring_view text) {
-  if (text.empty()) {
-    return std::string();
-  }
-  const int length = static_cast<int>(text.size());
-  const int size =
-      ::WideCharToMultiByte(CP_UTF8, 0, text.data(), length, nullptr, 0, nullptr, nullptr);
-  std::string utf8(static_cast<std::size_t>(size > 0 ? size : 0), '\0');
-  ::WideCharToMultiByte(CP_UTF8, 0, text.data(), length, utf8.data(), size, nullptr, nullptr);
-  return utf8;
-}
 
 // The system's comparison of file names: letter case ignored as the file system ignores it.
 bool SameNameIgnoringCase(std::string_view a, std::string_view b) {
@@ -86,18 +54,6 @@ std::size_t RootLength(const std::string& path) {
   }
   return 0;
 }
-
-class TSearch {
- public:
-  explicit TSearch(HANDLE handle) : handle_(handle) {}
-  TSearch(const TSearch&) = delete;
-  TSearch& operator=(const TSearch&) = delete;
-  ~TSearch() { ::FindClose(handle_); }
-  HANDLE Get() const { return handle_; }
-
- private:
-  HANDLE handle_;
-};
 
 // Folders are separated by "\", a drive's root is "C:\", paths are compared without regard to
 // case, hidden and system folders are left out, and names are bytes of the ANSI code page.
@@ -162,7 +118,7 @@ class TWindowsFolders : public TFolderSystem {
       }
       ThrowLastIoError();
     }
-    const TSearch search(handle);
+    const TFileSearch search(handle);
     TKeyedNames keyed;  // sort key, name
     do {
       const std::string_view name = found.cFileName;

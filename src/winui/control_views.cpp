@@ -6,7 +6,7 @@
 #include <climits>
 
 #include "winui/date_picker_format.h"
-#include "winui/wide_text.h"
+#include "forms/wide_text.h"
 
 namespace logwer {
 

@@ -2,7 +2,7 @@
 
 #include <windows.h>
 
-#include "winui/wide_text.h"
+#include "forms/wide_text.h"
 
 namespace logwer {
 

@@ -7,7 +7,7 @@
 
 #include "forms/windows1250_text.h"
 #include "winui/control_views.h"
-#include "winui/wide_text.h"
+#include "forms/wide_text.h"
 
 namespace logwer {
 

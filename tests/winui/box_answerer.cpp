@@ -3,7 +3,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "winui/wide_text.h"
+#include "forms/wide_text.h"
 
 namespace logwer::testing {
 

@@ -8,7 +8,7 @@
 #include "winui/folder_window.h"
 #include "winui/main_window.h"
 #include "winui/message_boxes.h"
-#include "winui/wide_text.h"
+#include "forms/wide_text.h"
 
 namespace logwer::testing {
 

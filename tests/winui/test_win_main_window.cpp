@@ -14,7 +14,7 @@
 #include "winui/box_answerer.h"
 #include "winui/main_window.h"
 #include "winui/program_fixture.h"
-#include "winui/wide_text.h"
+#include "forms/wide_text.h"
 
 namespace logwer::testing {
 namespace {

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <windows.h>
+
+namespace logwer {
+
+// A search of a folder's entries (FindFirstFileA), closed when the object goes.
+class TFileSearch {
+ public:
+  explicit TFileSearch(HANDLE handle) : handle_(handle) {}
+  TFileSearch(const TFileSearch&) = delete;
+  TFileSearch& operator=(const TFileSearch&) = delete;
+  ~TFileSearch() { ::FindClose(handle_); }
+  HANDLE Get() const { return handle_; }
+
+ private:
+  HANDLE handle_;
+};
+
+}  // namespace logwer
