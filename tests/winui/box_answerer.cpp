@@ -130,8 +130,22 @@ void TBoxAnswerer::Watch() {
     const HWND box = OpenBox();
     if (box != nullptr) {
       Answer(box);
-      for (int wait = 0; wait < 500 && ::IsWindow(box) && ::IsWindowVisible(box); ++wait) {
+      int waited = 0;
+      for (; waited < 300 && ::IsWindow(box) && ::IsWindowVisible(box); ++waited) {
         ::Sleep(10);  // until the box has gone, so that it is answered once
+      }
+      if (::IsWindow(box) && ::IsWindowVisible(box)) {
+        {
+          const std::lock_guard lock(mutex_);
+          seen_.back().Lingered = true;
+        }
+        const std::vector<HWND> children = Children(box);
+        for (HWND child : children) {
+          if (ClassName(child) == L"Button") {
+            ::SendMessageW(child, BM_CLICK, 0, 0);
+            break;
+          }
+        }
       }
     } else {
       ::Sleep(5);

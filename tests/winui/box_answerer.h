@@ -20,6 +20,9 @@ struct TSeenBox {
   const wchar_t* Icon = nullptr;
   bool ProgramWindowsDisabled = false;  // every shown window of the program waited on the box
   bool Centred = false;                 // on the screen
+  // The answer did not close it, and the answerer clicked its first button after a while, so that
+  // the test goes on to fail rather than wait.
+  bool Lingered = false;
 };
 
 // How to answer a box: click the button with this caption, or the button at this place (the

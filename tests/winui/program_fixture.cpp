@@ -5,10 +5,10 @@
 #include <filesystem>
 #include <stdexcept>
 
+#include "forms/wide_text.h"
 #include "winui/folder_window.h"
 #include "winui/main_window.h"
 #include "winui/message_boxes.h"
-#include "forms/wide_text.h"
 
 namespace logwer::testing {
 

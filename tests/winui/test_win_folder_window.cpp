@@ -89,6 +89,9 @@ TEST(WinFolderWindow, AnulujAndCloseButtonKeepTheTree) {
   EXPECT_EQ(program.FolderField(), program.RealPath("logs"));
 
   program.Click(program.Form1(), "Button4");
+  ::ShowWindow(program.Form2().Handle(), SW_MINIMIZE);  // "Wybierz" brings it back
+  program.Click(program.Form1(), "Button4");
+  EXPECT_FALSE(::IsIconic(program.Form2().Handle()));
   ::SendMessageW(program.Form2().Handle(), WM_SYSCOMMAND, SC_CLOSE, 0);
   program.Pump();
   EXPECT_FALSE(::IsWindowVisible(program.Form2().Handle()));
@@ -102,6 +105,23 @@ TEST(WinFolderWindow, AnulujAndCloseButtonKeepTheTree) {
   EXPECT_NE(program.Folder().Read("other/_logwer.txt").find(" 2300 "), std::string::npos);
   EXPECT_EQ(::GetFileAttributesA(program.Folder().PathOf("logs/_logwer.txt").c_str()),
             INVALID_FILE_ATTRIBUTES);
+}
+
+// A stored folder that cannot be entered: the error box, and start-up goes on; the folder field
+// shows the stored text, and the tree stays at the start directory.
+TEST(WinFolderWindow, StoredFolderThatCannotBeEnteredLeavesTreeAtStart) {
+  TBoxAnswerer answerer;
+  TWinProgramFixture program("[Parametry]\r\nKatalog=C:\\nie ma\\takiego\r\n");
+  const std::vector<TSeenBox> seen = answerer.Seen();
+  ASSERT_EQ(seen.size(), 1U);
+  EXPECT_EQ(seen[0].Caption, "Logwer");
+  EXPECT_EQ(seen[0].Text, ErrorBoxMessage(EInOutError(ERROR_PATH_NOT_FOUND).what()));
+  EXPECT_EQ(program.FolderField(), "C:\\nie ma\\takiego");
+  EXPECT_TRUE(::IsWindowVisible(program.Form1().Handle()));
+  EXPECT_EQ(TreeRows(program).back(), "start");
+  char current[MAX_PATH + 1] = {};
+  ::GetCurrentDirectoryA(MAX_PATH, current);
+  EXPECT_EQ(std::string(current), program.RealPath("start"));
 }
 
 // Enter on a row of the tree opens it, as a double click does.

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -92,6 +93,7 @@ struct TEnterCase {
   const char* Button;
   std::vector<std::string> Boxes;
   bool FolderWindowShown;
+  friend void PrintTo(const TEnterCase& value, std::ostream* out) { *out << value.Button; }
 };
 
 class WinEnter : public ::testing::TestWithParam<TEnterCase> {};

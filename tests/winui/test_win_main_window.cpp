@@ -5,16 +5,17 @@
 #include <commctrl.h>
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 #include "checking/check_criteria.h"
 #include "forms/main_window_logic.h"
+#include "forms/wide_text.h"
 #include "forms/window_description.h"
 #include "settings/settings_store.h"
 #include "winui/box_answerer.h"
 #include "winui/main_window.h"
 #include "winui/program_fixture.h"
-#include "forms/wide_text.h"
 
 namespace logwer::testing {
 namespace {
@@ -72,6 +73,7 @@ struct TWindowCase {
   const char* Name;
   const TWindowDescription& (*Description)();
   int BackgroundColour;
+  friend void PrintTo(const TWindowCase& value, std::ostream* out) { *out << value.Name; }
 };
 
 class WinWindowFrame : public ::testing::TestWithParam<TWindowCase> {};
@@ -148,14 +150,15 @@ struct TBoxCase {
   std::string Caption;
   std::string Text;
   const wchar_t* Icon;
+  friend void PrintTo(const TBoxCase& value, std::ostream* out) { *out << value.Name; }
 };
 
 class WinMainWindowBox : public ::testing::TestWithParam<TBoxCase> {};
 
-// Each box is the system's, modal to the whole program, centred on the screen, with one "OK"; no
-// report is written when there is no folder.
+// Each box is the system's, modal to the whole program, centred on the screen, with one "OK",
+// which Esc presses too; no report is written when there is no folder.
 TEST_P(WinMainWindowBox, ShowsSystemBox) {
-  TBoxAnswerer answerer;
+  TBoxAnswerer answerer({TAnswer::Press(VK_ESCAPE)});
   TWinProgramFixture program;
   program.Click(program.Form1(), GetParam().Button);
   const std::vector<TSeenBox> seen = answerer.Seen();
@@ -166,6 +169,7 @@ TEST_P(WinMainWindowBox, ShowsSystemBox) {
   EXPECT_EQ(seen[0].Buttons, std::vector<std::string>{"OK"});
   EXPECT_TRUE(seen[0].ProgramWindowsDisabled);
   EXPECT_TRUE(seen[0].Centred);
+  EXPECT_FALSE(seen[0].Lingered);
   EXPECT_TRUE(::IsWindowEnabled(program.Form1().Handle()));
   EXPECT_FALSE(::IsWindowVisible(program.Form1().ControlHandle("ProgressBar1")));
   EXPECT_EQ(::GetFileAttributesA(program.Folder().PathOf("start/_logwer.txt").c_str()),
@@ -221,6 +225,7 @@ struct TTypedCase {
   const char* Name;
   wchar_t Character;
   bool Kept;
+  friend void PrintTo(const TTypedCase& value, std::ostream* out) { *out << value.Name; }
 };
 
 class WinHourField : public ::testing::TestWithParam<TTypedCase> {};

@@ -4,6 +4,7 @@
 #include <windows.h>
 
 #include <filesystem>
+#include <ostream>
 #include <string>
 
 #include "checking/check_criteria.h"
@@ -79,6 +80,7 @@ struct TQuitCase {
   const char* Name;
   TAnswer Answer;
   bool Quits;
+  friend void PrintTo(const TQuitCase& value, std::ostream* out) { *out << value.Name; }
 };
 
 class WinFailedSave : public ::testing::TestWithParam<TQuitCase> {};
