@@ -2,6 +2,9 @@
 // After windows.h, which it builds on.
 #include <commctrl.h>
 
+#include <exception>
+
+#include "forms/top_level_handler.h"
 #include "settings/short_date_format.h"
 #include "winui/message_boxes.h"
 #include "winui/program_windows.h"
@@ -13,7 +16,14 @@ int main() {
   const INITCOMMONCONTROLSEX classes{sizeof(INITCOMMONCONTROLSEX),
                                      ICC_DATE_CLASSES | ICC_PROGRESS_CLASS | ICC_STANDARD_CLASSES};
   ::InitCommonControlsEx(&classes);
-  logwer::TWinProgramWindows windows(logwer::SystemEnvironment(), logwer::WinMessageBoxes(),
-                                     &logwer::TShortDateFormat::FromLocale);
-  return logwer::RunMessageLoop(windows);
+  // The handlers show what they raise themselves; what is left is a program that cannot start
+  // (its windows or the system's view of its own folder), said in the same box before it ends.
+  try {
+    logwer::TWinProgramWindows windows(logwer::SystemEnvironment(), logwer::WinMessageBoxes(),
+                                       &logwer::TShortDateFormat::FromLocale);
+    return logwer::RunMessageLoop(windows);
+  } catch (const std::exception& error) {
+    logwer::ShowExceptionBox(logwer::WinMessageBoxes(), error);
+    return 1;
+  }
 }
