@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <climits>
 
-#include "winui/date_picker_format.h"
 #include "forms/wide_text.h"
+#include "winui/date_picker_format.h"
 
 namespace logwer {
 

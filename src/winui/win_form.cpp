@@ -5,9 +5,9 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "forms/wide_text.h"
 #include "forms/windows1250_text.h"
 #include "winui/control_views.h"
-#include "forms/wide_text.h"
 
 namespace logwer {
 
