@@ -26,7 +26,6 @@ struct TDrive {
   std::string Root;
   std::string Label;  // a network drive's network name
   TDriveKind Kind = TDriveKind::dkVolume;
-  friend bool operator==(const TDrive&, const TDrive&) = default;
 };
 
 class TFolderSystem {

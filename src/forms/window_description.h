@@ -12,10 +12,17 @@
 //   where the group stands. A group of radio buttons is one stop, on its selected button, and
 //   the arrow keys move within it. Enter presses the focused button. The ActiveControl has the
 //   focus when its window first shows.
+// - A date picker shows its date in the user's short date format (TProgramEnvironment).
 // - Implement the views of form_view.h over the controls (by name) and TMessageBoxes over the
 //   toolkit's message boxes, create TMainWindowLogic and TFolderWindowLogic over them, and
-//   forward every event to the handler of its name there, through RunHandler. The front end
-//   only draws: what a handler does is written once, in the logic.
+//   forward every event to the handler of its name there, through RunHandler: the buttons'
+//   clicks, the folder window's showing (FormShow), a tree row opened, a drive chosen, and each
+//   window's closing (FormClose). The front end only draws: what a handler does is written
+//   once, in the logic.
+// - Start as the program does: create the main window, run its FormCreate, show it; then create
+//   the folder window hidden, hand it to the main window's logic and run its FormCreate. The
+//   folder window's logic needs the system's folders (SystemFolders()) and drives
+//   (MountedDrives()), which each system implements in its own file.
 // - Where a toolkit lacks something described (a system colour role, a character set), use the
 //   nearest it has and say so where it is done.
 #include <cstddef>
@@ -48,7 +55,6 @@ struct TRgb {
   int Red = 0;
   int Green = 0;
   int Blue = 0;
-  friend bool operator==(const TRgb&, const TRgb&) = default;
 };
 
 // A colour of the system's scheme, or a fixed one. Classic is the role's colour in the classic
@@ -74,7 +80,6 @@ struct TBounds {
   int Top = 0;
   int Width = 0;  // 0 with Height 0: a label as large as its caption
   int Height = 0;
-  friend bool operator==(const TBounds&, const TBounds&) = default;
 };
 
 inline constexpr int kNoTabStop = -1;

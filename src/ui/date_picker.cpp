@@ -13,8 +13,9 @@ namespace {
 constexpr int kLongestDay = 31;
 constexpr int kLastMonth = 12;
 
+// Whatever the format's separator, as the user may type any between the parts.
 bool IsSeparator(const QString& text) {
-  return text.size() == 1 && text[0].isPrint() && !text[0].isLetterOrNumber() && text[0] != ' ';
+  return text.size() == 1 && text[0].isPrint() && !text[0].isLetterOrNumber();
 }
 
 }  // namespace
@@ -41,13 +42,10 @@ void TDatePicker::keyPressEvent(QKeyEvent* event) {
       EndPart();
       ChoosePart(currentSectionIndex() + 1);
     }
-  } else if (event->key() == Qt::Key_Backspace || event->key() == Qt::Key_Delete ||
-             (!text.isEmpty() && text[0].isPrint())) {
-    // Nothing else is typed into a date: Qt would take it as a half-written date that differs
-    // from the one held.
   } else {
     EndPart();
     QDateEdit::keyPressEvent(event);
+    return;
   }
   event->accept();
 }
@@ -71,38 +69,37 @@ void TDatePicker::TypeDigit(int digit) {
   }
   typed_ += QChar('0' + digit);
   const QDate shown = date();
+  const int day = typedDay_ != 0 ? typedDay_ : shown.day();
   bool full = false;
+  // A day or month: a digit that would make too large a value begins the part again, and the
+  // part is full when no digit could follow.
+  const auto typedUpTo = [&](int largest) {
+    if (typed_.toInt() > largest) {
+      typed_ = QString::number(digit);
+    }
+    const int value = typed_.toInt();
+    full = typed_.size() == 2 || value * 10 > largest;
+    return value;
+  };
   switch (sectionAt(part)) {
-    case DaySection: {
-      if (typed_.toInt() > kLongestDay) {
-        typed_ = QString::number(digit);
-      }
-      const int day = typed_.toInt();
-      full = typed_.size() == 2 || day * 10 > kLongestDay;
-      if (day > 0) {
-        typedDay_ = day;
-        SetParts(shown.year(), shown.month(), day);
+    case DaySection:
+      if (const int typedDay = typedUpTo(kLongestDay); typedDay > 0) {
+        typedDay_ = typedDay;
+        SetParts(shown.year(), shown.month(), typedDay);
       }
       break;
-    }
-    case MonthSection: {
-      if (typed_.toInt() > kLastMonth) {
-        typed_ = QString::number(digit);
-      }
-      const int month = typed_.toInt();
-      full = typed_.size() == 2 || month * 10 > kLastMonth;
-      if (month > 0) {
-        SetParts(shown.year(), month, typedDay_ != 0 ? typedDay_ : shown.day());
+    case MonthSection:
+      if (const int month = typedUpTo(kLastMonth); month > 0) {
+        SetParts(shown.year(), month, day);
       }
       break;
-    }
     case YearSection: {
       const int width = displayFormat().contains(QStringLiteral("yyyy")) ? 4 : 2;
       full = typed_.size() == width;
       if (width == 2) {
-        SetParts(FullYear(typed_.toInt()), shown.month(), typedDay_ != 0 ? typedDay_ : shown.day());
+        SetParts(FullYear(typed_.toInt()), shown.month(), day);
       } else if (full) {
-        SetParts(typed_.toInt(), shown.month(), typedDay_ != 0 ? typedDay_ : shown.day());
+        SetParts(typed_.toInt(), shown.month(), day);
       }
       break;
     }

@@ -2,6 +2,7 @@
 // the date picker as one stop, and the hours refusing what Windows-1250 cannot hold; and two
 // things the user sees: a minimised folder window brought back, a bar that stands still.
 #include <QApplication>
+#include <QClipboard>
 #include <QDateEdit>
 #include <QLineEdit>
 #include <QProgressBar>
@@ -65,6 +66,7 @@ class TestKeyboard : public QObject {
   void ArrowsWalkTheDatesParts();
   void TypedDateIsTheDateHeldAndShown_data();
   void TypedDateIsTheDateHeldAndShown();
+  void PastingOrDeletingInThePickerWritesNothing();
   void HoursRefuseWhatWindows1250Lacks();
   void WybierzBringsAMinimisedFolderWindowBack();
   void FailedRunOverAnEmptyListLeavesTheBarStill();
@@ -217,6 +219,8 @@ void TestKeyboard::TypedDateIsTheDateHeldAndShown_data() {
       << "dd/mm/yyyy" << '/' << "04/01/09/" << QDate(2009, 1, 4);
   QTest::newRow("a two-digit year as the settings file reads it back")
       << "yy/mm/dd" << '-' << "950104" << QDate(1995, 1, 4);
+  QTest::newRow("letters write nothing")
+      << "yyyy-mm-dd" << '-' << "x2009a01b04" << QDate(2009, 1, 4);
 }
 
 void TestKeyboard::TypedDateIsTheDateHeldAndShown() {
@@ -240,6 +244,18 @@ void TestKeyboard::TypedDateIsTheDateHeldAndShown() {
   QCOMPARE(Picker(program)->date(), date);
   QCOMPARE(program.Form1().Criteria().ContestDate,
            (logwer::TDate{date.year(), date.month(), date.day()}));
+}
+
+// Either would leave a half-written date, shown while another is held.
+void TestKeyboard::PastingOrDeletingInThePickerWritesNothing() {
+  TProgramFixture program;
+  Activate(program.Form1());
+  QApplication::clipboard()->setText(QStringLiteral("1999-1"));
+  Press(program.Form1(), "DateTimePicker1",
+        {QKeyCombination(Qt::ControlModifier, Qt::Key_V), Qt::Key_Backspace, Qt::Key_Delete,
+         QKeyCombination(Qt::ControlModifier, Qt::Key_X)});
+  QCOMPARE(Picker(program)->text(), QStringLiteral("2007-10-01"));
+  QCOMPARE(Picker(program)->date(), QDate(2007, 10, 1));
 }
 
 void TestKeyboard::HoursRefuseWhatWindows1250Lacks() {
