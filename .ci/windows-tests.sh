@@ -1,10 +1,10 @@
 #!/bin/bash
-# Cross-compiles Logwer for 64-bit Windows (logwer.exe, logwer-check.exe and the tests), runs the
-# test suite under wine, the windows on the screen of a virtual X server, then checks that
-# logwer-check.exe writes the same reports as the Linux logwer-check, and builds, installs and
-# uninstalls the release (scripts/release-windows.sh). Needs only Debian packages (cmake
-# ninja-build g++ g++-mingw-w64-x86-64-posix wine wine64 googletest xvfb xauth nsis). Exits
-# non-zero when anything fails.
+# Cross-compiles Logwer for 64-bit Windows (logwer.exe, logwer-check.exe, logwer-score.exe and the
+# tests), runs the test suite under wine, the windows on the screen of a virtual X server, then
+# checks that logwer-check.exe writes the same reports as the Linux logwer-check, and builds,
+# installs and uninstalls the release (scripts/release-windows.sh). Needs only Debian packages
+# (cmake ninja-build g++ g++-mingw-w64-x86-64-posix wine wine64 googletest libtomlplusplus-dev
+# hamradio-files xvfb xauth nsis python3). Exits non-zero when anything fails.
 set -euo pipefail
 
 # Everything runs in one virtual X server, which wine's services started below connect to too.

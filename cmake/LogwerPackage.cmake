@@ -76,8 +76,8 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 if(TARGET logwer-score)
   string(APPEND CPACK_PACKAGE_DESCRIPTION "
 .
-logwer-score cross-checks the logs against each other, scores the contest and
-writes its results table and a report for each station.")
+logwer-score checks every line of every log by a contest's own rules and
+writes a report for each station.")
   # The country and call lists the scoring reads.
   set(CPACK_DEBIAN_PACKAGE_DEPENDS hamradio-files)
 endif()

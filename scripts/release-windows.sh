@@ -1,13 +1,14 @@
 #!/usr/bin/env bash
 # Builds the release for Windows users:
-#   logwer-<version>-win64.zip        the programs, the sample logs and a read-me in Polish, in one
-#                                     folder that runs wherever it is unpacked;
+#   logwer-<version>-win64.zip        the programs, their data files, the contest definitions, the
+#                                     sample logs and a read-me in Polish, in one folder that runs
+#                                     wherever it is unpacked;
 #   logwer-<version>-win64-setup.exe  an installer for the current user (NSIS).
-# The programs are those the build lists in release-windows.txt (cmake/LogwerWindowsRelease.cmake).
+# What they hold is what the build lists in release-windows.txt (cmake/LogwerWindowsRelease.cmake).
 #   scripts/release-windows.sh [BUILD_DIR [OUTPUT_DIR]]
 # BUILD_DIR (default build-release-win) is a Windows build, configured here when it is not one
 # yet; OUTPUT_DIR defaults to BUILD_DIR/release. Needs cmake, ninja-build,
-# g++-mingw-w64-x86-64-posix, nsis and python3.
+# g++-mingw-w64-x86-64-posix, libtomlplusplus-dev, hamradio-files, nsis and python3.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source_dir=$PWD
@@ -33,13 +34,25 @@ name=logwer-$version-win64
 stage=$output/$name
 work=$output/installer
 rm -rf "$stage" "$work" "$output/$name.zip" "$output/$name-setup.exe"
-mkdir -p "$stage/samples" "$work"
+mkdir -p "$stage" "$work"
 
 for program in "${programs[@]}"; do
   cp "$program" "$stage/"
   x86_64-w64-mingw32-strip --strip-unneeded "$stage/$(basename "$program")"
 done
-cp -r samples/sp-contest-2009 "$stage/samples/"
+# Data files beside the programs and folders with them: "file SOURCE NAME", "folder SOURCE NAME".
+while read -r kind source target; do
+  if [ ! -e "$source" ]; then
+    echo "release-windows: $source is missing (install hamradio-files for cty.dat)" >&2
+    exit 1
+  fi
+  mkdir -p "$(dirname "$stage/$target")"
+  if [ "$kind" = file ]; then
+    cp "$source" "$stage/$target"
+  else
+    cp -r "$source" "$stage/$target"
+  fi
+done < <(grep -E '^(file|folder) ' "$list")
 # The read-me as Windows' Notepad reads it at once: UTF-8 with its byte-order mark, CR LF.
 {
   printf '\xEF\xBB\xBF'

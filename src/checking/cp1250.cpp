@@ -29,6 +29,18 @@ constexpr std::array<char32_t, 128> kUpperHalf = {
     0x0159, 0x016F, 0x00FA, 0x0171, 0x00FC, 0x00FD, 0x0163, 0x02D9,  // 0xF8
 };
 
+// The small letter of a capital one among the code points of the table, the code point itself
+// otherwise. The pairs lie side by side in Latin-1 and in Latin Extended-A, capital first; where
+// the extended block's pairs begin on an odd code point, the capital is the odd one.
+constexpr char32_t SmallLetterOf(char32_t c) {
+  if ((c >= U'A' && c <= U'Z') || (c >= 0xC0 && c <= 0xDE && c != 0xD7)) {
+    return c + 0x20;
+  }
+  const bool capitalEven = (c >= 0x100 && c <= 0x137) || (c >= 0x14A && c <= 0x177);
+  const bool capitalOdd = (c >= 0x139 && c <= 0x148) || (c >= 0x179 && c <= 0x17E);
+  return (capitalEven && c % 2 == 0) || (capitalOdd && c % 2 == 1) ? c + 1 : c;
+}
+
 void AppendUtf8(char32_t codePoint, std::string& out) {
   if (codePoint < 0x80) {
     out += static_cast<char>(codePoint);
@@ -87,6 +99,20 @@ char FromUnicode(char32_t codePoint) {
     }
   }
   return '?';
+}
+
+char FoldCase(char byte) {
+  static const std::array<char, 256> kFolded = [] {
+    std::array<char, 256> folded{};
+    for (std::size_t b = 0; b < folded.size(); ++b) {
+      const char32_t codePoint = ToUnicode(static_cast<unsigned char>(b));
+      const char32_t small = SmallLetterOf(codePoint);
+      // Every capital of the code page has its small letter in it too.
+      folded[b] = small == codePoint ? static_cast<char>(b) : FromUnicode(small);
+    }
+    return folded;
+  }();
+  return kFolded[static_cast<unsigned char>(byte)];
 }
 
 std::string ToUtf8(std::string_view cp1250Text) {

@@ -17,7 +17,8 @@ inline constexpr int kSharingViolation = 32;
 inline constexpr int kAccessDenied = 5;
 
 // Refuses anything but a regular file: FIFOs, devices and folders are never read or written.
-inline void RequireRegularFile(int descriptor) {
+// Returns what the system says of the file.
+inline struct stat RequireRegularFile(int descriptor) {
   struct stat status {};
   if (::fstat(descriptor, &status) != 0) {
     ThrowLastIoError();
@@ -25,6 +26,7 @@ inline void RequireRegularFile(int descriptor) {
   if (!S_ISREG(status.st_mode)) {
     throw EInOutError(kAccessDenied);
   }
+  return status;
 }
 
 // Takes an advisory lock on the whole file for this open file description, without waiting.

@@ -1,7 +1,5 @@
 #include "checking/integer_conversion.h"
 
-#include <cstddef>
-
 namespace logwer {
 
 namespace {
@@ -21,51 +19,84 @@ int HexDigitValue(char c) {
 
 }  // namespace
 
-// One pass over the text: reports and groups are converted for every record of every log.
-std::optional<std::int32_t> ConvertToInteger(std::string_view text) {
-  const char* p = text.data();
-  // A NUL ends the text: what follows it is never looked at.
-  const char* const end = p + text.size();
-  auto at = [&](const char* q) { return q < end && *q != '\0'; };
+void TIntegerScan::Add(std::string_view piece) {
+  for (const char c : piece) {
+    if (stage_ == TStage::kEnded || stage_ == TStage::kFailed) {
+      return;
+    }
+    AddByte(c);
+  }
+}
 
-  while (at(p) && *p == ' ') {
-    ++p;
+void TIntegerScan::AddByte(char c) {
+  if (c == '\0') {
+    // A lone first 0 is the decimal digit it looks like.
+    anyDigit_ = anyDigit_ || stage_ == TStage::kAfterZero;
+    stage_ = TStage::kEnded;
+    return;
   }
-  bool hex = false;
-  if (at(p) && (*p == '$' || *p == 'x' || *p == 'X')) {
-    hex = true;
-    ++p;
-  } else if (at(p) && *p == '0' && at(p + 1) && (p[1] == 'x' || p[1] == 'X')) {
-    hex = true;
-    p += 2;
+  switch (stage_) {
+    case TStage::kBlanks:
+      if (c == ' ') {
+        return;
+      }
+      stage_ = TStage::kDigits;
+      if (c == '$' || c == 'x' || c == 'X') {
+        hex_ = true;
+        return;
+      }
+      if (c == '0') {
+        stage_ = TStage::kAfterZero;
+        return;
+      }
+      if (c == '-' || c == '+') {
+        negative_ = c == '-';
+        return;
+      }
+      break;
+    case TStage::kAfterZero:
+      stage_ = TStage::kDigits;
+      if (c == 'x' || c == 'X') {
+        hex_ = true;
+        return;
+      }
+      anyDigit_ = true;  // the 0 was a digit, worth nothing
+      break;
+    default:
+      break;
   }
-  bool negative = false;
-  if (!hex && at(p) && (*p == '-' || *p == '+')) {
-    negative = *p == '-';
-    ++p;
+  const int base = hex_ ? 16 : 10;
+  const std::uint64_t limit = hex_ ? 0xFFFFFFFFu : (negative_ ? 2147483648u : 2147483647u);
+  const int digit = HexDigitValue(c);
+  if (digit < 0 || digit >= base) {
+    stage_ = TStage::kFailed;
+    return;
   }
-  const int base = hex ? 16 : 10;
-  const std::uint64_t limit = hex ? 0xFFFFFFFFu : (negative ? 2147483648u : 2147483647u);
-  std::uint64_t value = 0;
-  const char* const firstDigit = p;
-  for (; at(p); ++p) {
-    const int digit = HexDigitValue(*p);
-    if (digit < 0 || digit >= base) {
-      return std::nullopt;
-    }
-    value = value * static_cast<std::uint64_t>(base) + static_cast<std::uint64_t>(digit);
-    if (value > limit) {
-      return std::nullopt;
-    }
+  value_ = value_ * static_cast<std::uint64_t>(base) + static_cast<std::uint64_t>(digit);
+  anyDigit_ = true;
+  if (value_ > limit) {
+    stage_ = TStage::kFailed;
   }
-  if (p == firstDigit) {
+}
+
+std::optional<std::int32_t> TIntegerScan::Value() const {
+  if (stage_ == TStage::kAfterZero) {
+    return 0;
+  }
+  if (stage_ == TStage::kFailed || !anyDigit_) {
     return std::nullopt;
   }
-  if (hex) {
-    return static_cast<std::int32_t>(static_cast<std::uint32_t>(value));
+  if (hex_) {
+    return static_cast<std::int32_t>(static_cast<std::uint32_t>(value_));
   }
-  const auto magnitude = static_cast<std::int64_t>(value);
-  return static_cast<std::int32_t>(negative ? -magnitude : magnitude);
+  const auto magnitude = static_cast<std::int64_t>(value_);
+  return static_cast<std::int32_t>(negative_ ? -magnitude : magnitude);
+}
+
+std::optional<std::int32_t> ConvertToInteger(std::string_view text) {
+  TIntegerScan scan;
+  scan.Add(text);
+  return scan.Value();
 }
 
 }  // namespace logwer

@@ -2,12 +2,12 @@
 
 #include <string>
 
-#include "checking/raw_file.h"
+#include "checking/log_file.h"
 
 namespace logwer {
 
 // Opens a log for reading. Others may read it at the same time; a log that someone holds open
 // for writing cannot be opened (error 32), nor can anything but a regular file (error 5).
-TRawFile OpenLogForReading(const std::string& path);
+TLogFile OpenLogForReading(const std::string& path);
 
 }  // namespace logwer

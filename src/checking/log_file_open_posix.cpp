@@ -2,12 +2,15 @@
 
 #include <fcntl.h>
 
+#include <cstdint>
+#include <utility>
+
 #include "checking/file_guards_posix.h"
 #include "checking/last_io_error.h"
 
 namespace logwer {
 
-TRawFile OpenLogForReading(const std::string& path) {
+TLogFile OpenLogForReading(const std::string& path) {
   // O_NONBLOCK keeps a FIFO named like a log from stalling the run until a writer comes; it has
   // no effect on the regular files that are actually read.
   const int descriptor = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
@@ -15,9 +18,9 @@ TRawFile OpenLogForReading(const std::string& path) {
     ThrowLastIoError();
   }
   TRawFile file(descriptor);
-  RequireRegularFile(descriptor);
+  const off_t size = RequireRegularFile(descriptor).st_size;
   LockWholeFileWithoutWaiting(descriptor, F_RDLCK);
-  return file;
+  return TLogFile(std::move(file), static_cast<std::uint64_t>(size));
 }
 
 }  // namespace logwer

@@ -1,5 +1,6 @@
 #include "checking/log_line_reader.h"
 
+#include <algorithm>
 #include <bit>
 #include <cstdint>
 #include <cstring>
@@ -63,15 +64,22 @@ const char* FindLineEnd(const char* from, const char* to) {
 
 }  // namespace
 
-TLogLineReader::TLogLineReader() : buffer_(std::make_unique_for_overwrite<char[]>(kChunkSize)) {}
+TLogLineReader::TLogLineReader(std::size_t lineBound)
+    : lineBound_(lineBound), buffer_(std::make_unique_for_overwrite<char[]>(kChunkSize)) {}
 
 void TLogLineReader::Start(TByteSource& source) {
   source_ = &source;
-  utf16_.reset();
+  Restart(true, 0);
+}
+
+void TLogLineReader::Restart(bool detectByteOrderMark, std::uint64_t offset) {
+  if (detectByteOrderMark) {
+    utf16_.reset();
+  }
+  firstChunk_ = detectByteOrderMark;
+  bufferOffset_ = lineStart_ = offset;
   begin_ = end_ = 0;
-  firstChunk_ = true;
-  ended_ = false;
-  afterCr_ = false;
+  ended_ = afterCr_ = cut_ = inLine_ = false;
 }
 
 std::size_t TLogLineReader::ReadChunk() {
@@ -119,6 +127,8 @@ bool TLogLineReader::Refill() {
   if (ended_) {
     return false;
   }
+  bufferOffset_ += end_;
+  begin_ = end_ = 0;
   std::size_t size = ReadChunk();
   if (const void* ctrlZ = std::memchr(buffer_.get(), kCtrlZ, size)) {
     size = static_cast<std::size_t>(static_cast<const char*>(ctrlZ) - buffer_.get());
@@ -127,7 +137,6 @@ bool TLogLineReader::Refill() {
   if (size == 0) {
     ended_ = true;
   }
-  begin_ = 0;
   end_ = size;
   return size != 0;
 }
@@ -142,32 +151,49 @@ void TLogLineReader::SkipLfAfterCr() {
   }
 }
 
+void TLogLineReader::EndLineAt(std::size_t stop) {
+  begin_ = stop + 1;
+  if (buffer_[stop] == '\r') {
+    if (begin_ == end_) {
+      afterCr_ = true;  // its LF, if any, comes with the next chunk
+    } else if (buffer_[begin_] == '\n') {
+      ++begin_;
+    }
+  }
+}
+
 std::string_view TLogLineReader::ReadLine() {
+  SkipRestOfLine();
   SkipLfAfterCr();
+  cut_ = false;
+  lineStart_ = bufferOffset_ + begin_;
   bool gathering = false;
   for (;;) {
     if (begin_ == end_ && !Refill()) {
       return gathering ? std::string_view(longLine_) : std::string_view();
     }
     const char* data = buffer_.get();
-    const auto stop = static_cast<std::size_t>(FindLineEnd(data + begin_, data + end_) - data);
-    const std::string_view piece(data + begin_, stop - begin_);
-    if (stop == end_) {
+    const std::size_t room = lineBound_ - (gathering ? longLine_.size() : 0);
+    // One byte beyond the room tells a line of exactly the bound from a longer one.
+    const std::size_t limit = begin_ + std::min(end_ - begin_, room + 1);
+    const auto stop = static_cast<std::size_t>(FindLineEnd(data + begin_, data + limit) - data);
+    std::string_view piece;
+    if (stop != limit) {
+      piece = std::string_view(data + begin_, stop - begin_);
+      EndLineAt(stop);
+    } else if (end_ - begin_ <= room) {
+      // The chunk ends inside the line: keep what it holds and read on.
       if (!gathering) {
         longLine_.clear();
         gathering = true;
       }
-      longLine_.append(piece);
+      longLine_.append(data + begin_, end_ - begin_);
       begin_ = end_;
       continue;
-    }
-    begin_ = stop + 1;
-    if (data[stop] == '\r') {
-      if (begin_ == end_) {
-        afterCr_ = true;  // its LF, if any, comes with the next chunk
-      } else if (data[begin_] == '\n') {
-        ++begin_;
-      }
+    } else {
+      piece = std::string_view(data + begin_, room);
+      begin_ += room;
+      cut_ = inLine_ = true;
     }
     if (!gathering) {
       return piece;
@@ -177,9 +203,53 @@ std::string_view TLogLineReader::ReadLine() {
   }
 }
 
+std::string_view TLogLineReader::ReadMore() {
+  if (!inLine_) {
+    return {};
+  }
+  if (begin_ == end_ && !Refill()) {
+    inLine_ = false;
+    return {};
+  }
+  const char* data = buffer_.get();
+  const auto stop = static_cast<std::size_t>(FindLineEnd(data + begin_, data + end_) - data);
+  const std::string_view piece(data + begin_, stop - begin_);
+  if (stop == end_) {
+    begin_ = end_;
+  } else {
+    EndLineAt(stop);
+    inLine_ = false;
+  }
+  return piece;
+}
+
+void TLogLineReader::SkipRestOfLine() {
+  while (inLine_) {
+    ReadMore();
+  }
+}
+
 bool TLogLineReader::AtEnd() {
+  SkipRestOfLine();
   SkipLfAfterCr();
   return begin_ == end_ && !Refill();
+}
+
+void TLogLineReader::ReturnToLine() {
+  const std::uint64_t start = lineStart_;
+  if (!utf16_) {
+    source_->Seek(start);
+    Restart(false, start);
+    return;
+  }
+  // Where a line stands in the decoded text is not where it stands in the file: the text is
+  // decoded again from its start, up to the line.
+  source_->Seek(0);
+  Restart(true, 0);
+  while (bufferOffset_ + end_ <= start && Refill()) {
+  }
+  begin_ = static_cast<std::size_t>(start - bufferOffset_);
+  lineStart_ = start;
 }
 
 }  // namespace logwer

@@ -12,21 +12,51 @@ namespace logwer {
 
 // Hands the items 0 .. count-1 out to worker threads in order and gives their results back to one
 // owner in the same order, however the workers finish. Workers run at most `window` items ahead
-// of the next result the owner takes, so only that many results are ever held at once.
+// of the next result the owner takes, so only that many results are ever held at once. An item no
+// worker will take any more (the queue was stopped, or every worker has left) is the owner's own.
 template <typename TResult>
 class TOrderedWorkQueue {
  public:
-  // A window of 0 is taken as 1.
-  TOrderedWorkQueue(std::size_t count, std::size_t window)
-      : count_(count), slots_(std::max<std::size_t>(1, std::min(count, window))) {}
+  enum class TStart { kOpen, kHeld };
 
-  // Worker side: the next item to work on, waiting while the window is full; nothing once every
-  // item is handed out or the queue is stopped.
+  // A window of 0 is taken as 1. A held queue hands out nothing before Open().
+  TOrderedWorkQueue(std::size_t count, std::size_t window, TStart start = TStart::kOpen)
+      : count_(count),
+        slots_(std::max<std::size_t>(1, std::min(count, window))),
+        open_(start == TStart::kOpen) {}
+
+  // Owner side: lets the workers begin.
+  void Open() {
+    {
+      const std::lock_guard lock(mutex_);
+      open_ = true;
+    }
+    room_.notify_all();
+  }
+
+  // A worker joins before it first claims (its thread is then started) and leaves once it claims
+  // no more, having completed every item it claimed. Until the first joins, and once the last has
+  // left, Take hands the owner every item not claimed.
+  void Join() {
+    const std::lock_guard lock(mutex_);
+    ++workers_;
+  }
+  void Leave() {
+    {
+      const std::lock_guard lock(mutex_);
+      --workers_;
+    }
+    done_.notify_one();
+  }
+
+  // Worker side: the next item to work on, waiting while the queue is held or the window full;
+  // nothing once every item is handed out or the queue is stopped.
   std::optional<std::size_t> Claim() {
     std::unique_lock lock(mutex_);
     ++waitingWorkers_;
-    room_.wait(lock,
-               [this] { return stopped_ || next_ == count_ || next_ - taken_ < slots_.size(); });
+    room_.wait(lock, [this] {
+      return stopped_ || next_ == count_ || (open_ && next_ - taken_ < slots_.size());
+    });
     --waitingWorkers_;
     if (stopped_ || next_ == count_) {
       return std::nullopt;
@@ -47,17 +77,21 @@ class TOrderedWorkQueue {
     }
   }
 
-  // Owner side: the result of the next item in order, waiting until it is complete. Called at most
-  // count times, and only for items that were or will be claimed.
-  TResult Take() {
+  // Owner side: the result of the next item in order, waiting until it is complete; nothing when
+  // no worker claimed it and none will, so that it is the owner's to do. Called at most count
+  // times.
+  std::optional<TResult> Take() {
     std::unique_lock lock(mutex_);
     std::optional<TResult>& slot = slots_[taken_ % slots_.size()];
     ownerWaiting_ = true;
-    done_.wait(lock, [&slot] { return slot.has_value(); });
+    done_.wait(lock, [this, &slot] {
+      return slot.has_value() || (taken_ >= next_ && (stopped_ || workers_ == 0));
+    });
     ownerWaiting_ = false;
-    TResult result = std::move(*slot);
+    std::optional<TResult> result = std::move(slot);
     slot.reset();
     ++taken_;
+    next_ = std::max(next_, taken_);  // an item the owner does itself is never handed out
     const bool workerWaitsForRoom = waitingWorkers_ != 0;
     lock.unlock();
     if (workerWaitsForRoom) {
@@ -74,6 +108,7 @@ class TOrderedWorkQueue {
       stopped_ = true;
     }
     room_.notify_all();
+    done_.notify_one();
   }
 
  private:
@@ -85,7 +120,9 @@ class TOrderedWorkQueue {
   std::size_t next_ = 0;                       // the next item to hand out
   std::size_t taken_ = 0;                      // the next item whose result the owner takes
   std::size_t waitingWorkers_ = 0;
+  std::size_t workers_ = 0;
   bool ownerWaiting_ = false;
+  bool open_;
   bool stopped_ = false;
 };
 

@@ -29,6 +29,7 @@ class TRawFile final : public TByteSource {
   ~TRawFile() override { CloseQuietly(); }
 
   std::size_t Read(char* buffer, std::size_t size) override;
+  void Seek(std::uint64_t offset) override;
   // Writes all of bytes.
   void Write(std::string_view bytes);
   // Closes the file; a failure (a write the system could not complete, for one) raises.

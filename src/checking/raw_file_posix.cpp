@@ -33,6 +33,12 @@ std::size_t TRawFile::Read(char* buffer, std::size_t size) {
   }
 }
 
+void TRawFile::Seek(std::uint64_t offset) {
+  if (::lseek(Descriptor(handle_), static_cast<off_t>(offset), SEEK_SET) < 0) {
+    ThrowLastIoError();
+  }
+}
+
 void TRawFile::Write(std::string_view bytes) {
   while (!bytes.empty()) {
     const ssize_t written = ::write(Descriptor(handle_), bytes.data(), bytes.size());

@@ -35,6 +35,14 @@ std::size_t TRawFile::Read(char* buffer, std::size_t size) {
   return got;
 }
 
+void TRawFile::Seek(std::uint64_t offset) {
+  LARGE_INTEGER distance{};
+  distance.QuadPart = static_cast<LONGLONG>(offset);
+  if (!::SetFilePointerEx(Handle(handle_), distance, nullptr, FILE_BEGIN)) {
+    ThrowLastIoError();
+  }
+}
+
 void TRawFile::Write(std::string_view bytes) {
   while (!bytes.empty()) {
     DWORD written = 0;

@@ -24,7 +24,12 @@ TReportWriter::~TReportWriter() {
 }
 
 void TReportWriter::WriteLine(std::string_view bytes) {
-  pending_.append(bytes).append("\r\n");
+  Write(bytes);
+  Write("\r\n");
+}
+
+void TReportWriter::Write(std::string_view bytes) {
+  pending_.append(bytes);
   if (pending_.size() >= kFlushSize) {
     Flush();
   }

@@ -18,6 +18,8 @@ class TReportWriter {
   ~TReportWriter();
 
   void WriteLine(std::string_view bytes);
+  // Writes bytes without a line end: a line given in pieces, ended by WriteLine.
+  void Write(std::string_view bytes);
   // Writes what is gathered and closes the file; raises when either fails.
   void Close();
 

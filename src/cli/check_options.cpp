@@ -7,6 +7,7 @@
 
 #include "checking/byte_text.h"
 #include "checking/calendar_date.h"
+#include "cli/command_line.h"
 #include "cli/system_text.h"
 #include "settings/settings_location.h"
 #include "settings/settings_store.h"
@@ -19,7 +20,8 @@ constexpr std::string_view kHelpStart =
     R"(Usage: logwer-check [OPTIONS] FOLDER
 Checks the logs (*.cbr, *.log) of FOLDER as Logwer's "Start" does: writes the
 first bad record of each log, under its message, to FOLDER/_logwer.txt, prints
-one line per log with a finding ("NAME: MESSAGE RECORD"), then a summary.
+one line per log with a finding ("NAME: MESSAGE RECORD"; a record longer than
+64 KiB shows its start and an ellipsis), then a summary.
 
 The criteria come from the settings file of the program Logwer when it exists,
 else from the initial values; each option below replaces one setting of them.
@@ -30,7 +32,8 @@ may write to the executable's folder (a copy unpacked anywhere), otherwise
 constexpr std::string_view kHelpOptions =
     R"(
   --settings FILE       read the criteria from FILE instead; a FILE that does
-                        not exist gives the initial values
+                        not exist or cannot be read (no regular file, larger
+                        than 64 KiB) gives the initial values
   --rules LIST|none     the enabled rules, replacing all seven switches; LIST is
                         a comma-separated subset of date,time,band,reports,
                         sent-group,received-group,category
@@ -63,14 +66,6 @@ constexpr std::array<TGroupKind, 4> kGroupKinds = {TGroupKind::gkDigits, TGroupK
                                                    TGroupKind::gkDigitsLetters, TGroupKind::gkNone};
 
 using TProblem = std::optional<std::string>;
-
-std::string Quoted(std::string_view text) {
-  // Built by appending: GCC 12 at -O3 warns falsely (-Wrestrict) on "'" + std::string(text).
-  std::string quoted(1, '\'');
-  quoted += text;
-  quoted += '\'';
-  return quoted;
-}
 
 std::string JoinedNames(std::span<const char* const> names, std::string_view separator) {
   std::string joined;
@@ -118,7 +113,7 @@ TProblem ReadNameList(std::string_view option, std::string_view noun, std::strin
     return std::nullopt;
   }
   if (list.empty()) {
-    return "option " + Quoted(option) + " needs a list (or 'none')";
+    return "option " + QuotedArgument(option) + " needs a list (or 'none')";
   }
   std::size_t start = 0;
   while (true) {
@@ -126,18 +121,19 @@ TProblem ReadNameList(std::string_view option, std::string_view noun, std::strin
     const std::string_view item = list.substr(
         start, comma == std::string_view::npos ? std::string_view::npos : comma - start);
     if (item.empty()) {
-      return "empty item in " + std::string(option) + " list " + Quoted(list);
+      return "empty item in " + std::string(option) + " list " + QuotedArgument(list);
     }
     const std::optional<std::size_t> index = IndexOfName(names, item, ignoreCase);
     if (!index) {
       if (item == "none") {
         return "'none' must stand alone in " + std::string(option);
       }
-      return "unknown " + std::string(noun) + " " + Quoted(item) + " in " + std::string(option) +
-             " (known: " + JoinedNames(names, ",") + ")";
+      return "unknown " + std::string(noun) + " " + QuotedArgument(item) + " in " +
+             std::string(option) + " (known: " + JoinedNames(names, ",") + ")";
     }
     if (chosen.test(*index)) {
-      return std::string(noun) + " " + Quoted(item) + " given twice in " + std::string(option);
+      return std::string(noun) + " " + QuotedArgument(item) + " given twice in " +
+             std::string(option);
     }
     chosen.set(*index);
     if (comma == std::string_view::npos) {
@@ -187,7 +183,7 @@ TProblem ReadGroupKind(std::string_view option, std::string_view value,
                        std::optional<TGroupKind>& kind) {
   kind = GroupKindNamed(value);
   if (!kind) {
-    return "unknown kind " + Quoted(value) + " for " + std::string(option) +
+    return "unknown kind " + QuotedArgument(value) + " for " + std::string(option) +
            " (known: " + JoinedNames(kGroupKindNames, ", ") + ")";
   }
   return std::nullopt;
@@ -233,7 +229,7 @@ std::optional<TDate> IsoDate(std::string_view text) {
 TProblem ReadDate(std::string_view option, std::string_view value, TCheckOptions& options) {
   options.Overrides.ContestDate = IsoDate(value);
   if (!options.Overrides.ContestDate) {
-    return "invalid date " + Quoted(value) + " for " + std::string(option) +
+    return "invalid date " + QuotedArgument(value) + " for " + std::string(option) +
            ": expected a real date YYYY-MM-DD from 1601-01-01 to 9999-12-31";
   }
   return std::nullopt;
@@ -252,7 +248,7 @@ TProblem ReadEnd(std::string_view, std::string_view value, TCheckOptions& option
 
 TProblem ReadSettings(std::string_view option, std::string_view value, TCheckOptions& options) {
   if (value.empty()) {
-    return "option " + Quoted(option) + " needs a file name";
+    return "option " + QuotedArgument(option) + " needs a file name";
   }
   options.SettingsPath = std::string(value);
   return std::nullopt;
@@ -293,7 +289,6 @@ std::optional<TCheckAction> FlagAction(std::string_view name) {
   return std::nullopt;
 }
 
-// Help and version ignore the rest of the command line.
 TCheckOptions OnlyAction(TCheckAction action) {
   TCheckOptions options;
   options.Action = action;
@@ -304,56 +299,30 @@ TCheckOptions OnlyAction(TCheckAction action) {
 
 std::variant<TCheckOptions, TUsageError> ParseCheckOptions(
     std::span<const std::string_view> arguments) {
-  TCheckOptions options;
-  bool haveFolder = false;
-  bool optionsEnded = false;
-  for (std::size_t i = 0; i < arguments.size(); ++i) {
-    const std::string_view argument = arguments[i];
-    if (optionsEnded || argument == "-" || !argument.starts_with('-')) {
-      if (haveFolder) {
-        return TUsageError{"more than one folder given: " + Quoted(options.Folder) + " and " +
-                           Quoted(argument)};
-      }
-      if (argument.empty()) {
-        return TUsageError{"the folder name is empty"};
-      }
-      options.Folder = std::string(argument);
-      haveFolder = true;
-      continue;
-    }
-    if (argument == "--") {
-      optionsEnded = true;
-      continue;
-    }
-    if (argument == "-h") {
-      return OnlyAction(TCheckAction::ShowHelp);
-    }
-    const std::size_t equals = argument.starts_with("--") ? argument.find('=') : argument.npos;
-    const std::string_view name = argument.substr(0, equals);
-    if (const std::optional<TCheckAction> action = FlagAction(name)) {
-      if (equals != argument.npos) {
-        return TUsageError{"option " + Quoted(name) + " takes no value"};
-      }
-      return OnlyAction(*action);
-    }
-    const TValueOption* option = ValueOption(name);
-    if (option == nullptr) {
-      return TUsageError{"unknown option " + Quoted(name)};
-    }
-    std::string_view value;
-    if (equals != argument.npos) {
-      value = argument.substr(equals + 1);
-    } else if (i + 1 < arguments.size()) {
-      value = arguments[++i];
-    } else {
-      return TUsageError{"option " + Quoted(name) + " needs a value"};
-    }
-    if (TProblem problem = option->Read(name, value, options)) {
-      return TUsageError{*problem};
-    }
+  static constexpr std::string_view kFlags[] = {"--help", "--version"};
+  std::array<std::string_view, kValueOptions.size()> valued{};
+  for (std::size_t i = 0; i < kValueOptions.size(); ++i) {
+    valued[i] = kValueOptions[i].Name;
   }
-  if (!haveFolder) {
-    return TUsageError{"no folder given"};
+  TCheckOptions options;
+  const TProblem problem =
+      ReadCommandLine(arguments, kFlags, valued, [&](const TCommandArgument& part) {
+        switch (part.Kind) {
+          case TCommandArgument::TKind::kFolder:
+            options.Folder = std::string(part.Value);
+            return TArgumentVerdict{};
+          case TCommandArgument::TKind::kFlag:
+            // Help and version ignore the rest of the command line.
+            options = OnlyAction(*FlagAction(part.Name));
+            return TArgumentVerdict{.Stop = true, .Problem = std::nullopt};
+          case TCommandArgument::TKind::kValue:
+            break;
+        }
+        return TArgumentVerdict{
+            .Stop = false, .Problem = ValueOption(part.Name)->Read(part.Name, part.Value, options)};
+      });
+  if (problem) {
+    return TUsageError{*problem};
   }
   return options;
 }

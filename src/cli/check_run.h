@@ -7,7 +7,7 @@ namespace logwer {
 // The exit statuses of logwer-check.
 inline constexpr int kExitNoFinding = 0;
 inline constexpr int kExitFinding = 1;
-inline constexpr int kExitFailure = 2;  // a usage error or an error of the environment
+// A usage error or an error of the environment gives kExitProgramFailure (program_frame.h).
 
 // Lists and checks the folder, writes its report and follows the run on standard output. The
 // criteria are those of the settings file the options name (logwer.ini beside the executable

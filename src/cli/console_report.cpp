@@ -9,10 +9,11 @@ void TConsoleReport::Position(std::size_t) {
   ++logsChecked_;
 }
 
-void TConsoleReport::Found(std::size_t index, std::string_view message, std::string_view line) {
+void TConsoleReport::Found(std::size_t index, std::string_view message, std::string_view line,
+                           bool lineCut) {
   ++logsWithFindings_;
   output_.Write(TerminalFileName(fileNames_.at(index)) + ": " + TerminalTextFromCp1250(message) +
-                " " + TerminalTextFromCp1250(line) + "\n");
+                " " + TerminalTextFromCp1250(line) + (lineCut ? "\xE2\x80\xA6\n" : "\n"));
 }
 
 void TConsoleReport::WriteSummary() {

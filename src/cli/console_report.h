@@ -11,7 +11,8 @@
 namespace logwer {
 
 // Follows a run on standard output: one line per log with a finding, as
-// "<file name>: <message> <record>", and a summary once the run is over.
+// "<file name>: <message> <record>", and a summary once the run is over. A record too long to
+// hold shows its first bytes and an ellipsis; the report holds it whole.
 class TConsoleReport : public TRunProgress {
  public:
   // fileNames is the list the run walks; it must outlive the report.
@@ -19,7 +20,8 @@ class TConsoleReport : public TRunProgress {
       : output_(output), fileNames_(fileNames) {}
 
   void Position(std::size_t index) override;
-  void Found(std::size_t index, std::string_view message, std::string_view line) override;
+  void Found(std::size_t index, std::string_view message, std::string_view line,
+             bool lineCut) override;
 
   void WriteSummary();
   std::size_t LogsChecked() const { return logsChecked_; }

@@ -7,7 +7,7 @@ namespace logwer {
 std::string ReadDataFile(const std::string& path) {
   // A log's opening already refuses what is not a regular file and what another program is
   // writing; a data file wants the same.
-  TRawFile file = OpenLogForReading(path);
+  TLogFile file = OpenLogForReading(path);
   std::string bytes;
   char buffer[65536];
   for (;;) {

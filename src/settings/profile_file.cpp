@@ -4,7 +4,7 @@
 #include <stdexcept>
 #include <utility>
 
-#include "checking/byte_text.h"
+#include "checking/cp1250.h"
 
 namespace logwer {
 
@@ -35,8 +35,9 @@ std::string_view CutAtNul(std::string_view text) {
   return text.substr(0, text.find('\0'));
 }
 
-bool EqualsIgnoringAsciiCase(std::string_view a, std::string_view b) {
-  return std::ranges::equal(a, b, [](char x, char y) { return AsciiLower(x) == AsciiLower(y); });
+bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
+  return std::ranges::equal(
+      a, b, [](char x, char y) { return cp1250::FoldCase(x) == cp1250::FoldCase(y); });
 }
 
 }  // namespace
@@ -91,8 +92,7 @@ std::optional<std::size_t> TProfileFile::FindSection(std::string_view section) c
     return std::nullopt;
   }
   for (std::size_t i = 0; i < lines_.size(); ++i) {
-    if (lines_[i].Kind == TLineKind::lkSection &&
-        EqualsIgnoringAsciiCase(lines_[i].Name, section)) {
+    if (lines_[i].Kind == TLineKind::lkSection && EqualsIgnoringCase(lines_[i].Name, section)) {
       return i;
     }
   }
@@ -108,7 +108,7 @@ std::optional<std::size_t> TProfileFile::FindKey(std::size_t sectionLine,
     if (lines_[i].Kind == TLineKind::lkSection) {
       break;
     }
-    if (lines_[i].Kind == TLineKind::lkKey && EqualsIgnoringAsciiCase(lines_[i].Name, key)) {
+    if (lines_[i].Kind == TLineKind::lkKey && EqualsIgnoringCase(lines_[i].Name, key)) {
       return i;
     }
   }

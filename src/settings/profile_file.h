@@ -16,8 +16,10 @@ namespace logwer {
 // by what lies between the '[' and the last ']'; a line holding '=' is a key, named by what
 // comes before the first '='; any other line is kept but means nothing. White space at both ends
 // of a line, of a section name, of a key name and of a value is dropped, and then one pair of
-// matching quotes around the value. Names are compared without regard to ASCII case; the first
-// of a repeated section or key is the one that counts. A NUL byte ends a name or a value.
+// matching quotes around the value. Names are compared without regard to the case of their
+// letters, those of Windows-1250 beyond ASCII too (as the system folds them where that is its code
+// page); the first of a repeated section or key is the one that counts. A NUL byte ends a name or a
+// value.
 //
 // Writing replaces an existing key's value where it stands, adds a missing key after the last
 // key line of its section and a missing section at the end, and leaves every other byte of the

@@ -139,15 +139,26 @@ void SyncFolder(const std::string& folder) {
 }  // namespace
 
 std::optional<std::string> ReadWholeFile(const std::string& path) {
-  TDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+  // O_NONBLOCK: a FIFO of that name must not stall the program until someone writes to it.
+  TDescriptor file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
   if (file.Get() < 0) {
     if (errno == ENOENT) {
       return std::nullopt;
     }
     ThrowErrno("open", path);
   }
+  struct stat info {};
+  if (::fstat(file.Get(), &info) != 0) {
+    ThrowErrno("stat", path);
+  }
+  // A device or a FIFO could yield bytes for ever, and a folder none.
+  if (!S_ISREG(info.st_mode)) {
+    errno = S_ISDIR(info.st_mode) ? EISDIR : EACCES;
+    ThrowErrno("read", path);
+  }
   std::string bytes;
-  char buffer[65536];
+  char buffer[16384];
+  // The size the file claims is not trusted: a kernel file says 0 and may never end.
   for (;;) {
     const ssize_t got = ::read(file.Get(), buffer, sizeof buffer);
     if (got < 0) {
@@ -158,6 +169,10 @@ std::optional<std::string> ReadWholeFile(const std::string& path) {
     }
     if (got == 0) {
       break;
+    }
+    if (bytes.size() + static_cast<std::size_t>(got) > kMaxWholeFileSize) {
+      errno = EFBIG;
+      ThrowErrno("read", path);
     }
     bytes.append(buffer, static_cast<std::size_t>(got));
   }
@@ -171,6 +186,12 @@ void ReplaceWholeFile(const std::string& path, std::string_view bytes) {
   const bool exists = ::stat(target.c_str(), &old) == 0;
   if (!exists && errno != ENOENT) {
     ThrowErrno("stat", target);
+  }
+  // A file its owner made read-only stays as it is, as the Windows program's save is refused
+  // there. The bit decides, not the right to write: root may write any file, and rename over it.
+  if (exists && (old.st_mode & S_IWUSR) == 0) {
+    errno = EACCES;
+    ThrowErrno("replace", target);
   }
   const mode_t mode = exists ? (old.st_mode & 07777) : 0666;
   const std::string folder = FolderOf(target);

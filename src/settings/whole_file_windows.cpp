@@ -140,8 +140,14 @@ std::optional<std::string> ReadWholeFile(const std::string& path) {
     }
     ThrowLastError("open", path);
   }
+  // A device (CON, NUL, COM1, which the system finds under any folder) or a pipe could keep the
+  // program waiting, or yield bytes for ever.
+  if (::GetFileType(file.Get()) != FILE_TYPE_DISK) {
+    ::SetLastError(ERROR_ACCESS_DENIED);
+    ThrowLastError("read", path);
+  }
   std::string bytes;
-  std::vector<char> buffer(65536);
+  std::vector<char> buffer(16384);
   for (;;) {
     DWORD got = 0;
     if (!::ReadFile(file.Get(), buffer.data(), static_cast<DWORD>(buffer.size()), &got, nullptr)) {
@@ -149,6 +155,10 @@ std::optional<std::string> ReadWholeFile(const std::string& path) {
     }
     if (got == 0) {
       break;
+    }
+    if (bytes.size() + got > kMaxWholeFileSize) {
+      ::SetLastError(ERROR_FILE_TOO_LARGE);
+      ThrowLastError("read", path);
     }
     bytes.append(buffer.data(), got);
   }

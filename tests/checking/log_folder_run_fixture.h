@@ -33,14 +33,16 @@ struct TFound {
   std::size_t index;
   std::string message;
   std::string line;
+  bool lineCut = false;
   friend bool operator==(const TFound&, const TFound&) = default;
 };
 
 class TRecordingProgress : public TRunProgress {
  public:
   void Position(std::size_t index) override { positions.push_back(index); }
-  void Found(std::size_t index, std::string_view message, std::string_view line) override {
-    found.push_back({index, std::string(message), std::string(line)});
+  void Found(std::size_t index, std::string_view message, std::string_view line,
+             bool lineCut) override {
+    found.push_back({index, std::string(message), std::string(line), lineCut});
   }
   std::vector<std::size_t> positions;
   std::vector<TFound> found;

@@ -34,8 +34,10 @@ class TCallLog : public TRunProgress {
  public:
   explicit TCallLog(std::string failAt) : failAt_(std::move(failAt)) {}
   void Position(std::size_t index) override { Note("Position " + std::to_string(index)); }
-  void Found(std::size_t index, std::string_view message, std::string_view line) override {
-    Note("Found " + std::to_string(index) + " " + std::string(message) + " " + std::string(line));
+  void Found(std::size_t index, std::string_view message, std::string_view line,
+             bool lineCut) override {
+    Note("Found " + std::to_string(index) + " " + std::string(message) + " " + std::string(line) +
+         (lineCut ? " (cut)" : ""));
   }
   std::vector<std::string> calls;
 
@@ -50,11 +52,12 @@ class TCallLog : public TRunProgress {
 };
 
 inline TObservedRun ObserveRun(const std::string& folder, const std::vector<std::string>& names,
-                               unsigned threadCount, const std::string& failAt = "") {
+                               unsigned threadCount, const std::string& failAt = "",
+                               const TThreadStarter& startThread = StartThread) {
   TObservedRun run;
   TCallLog log(failAt);
   try {
-    CheckLogFolder(folder, names, TCheckCriteria{}, log, threadCount);
+    CheckLogFolder(folder, names, TCheckCriteria{}, log, threadCount, startThread);
     run.ending = "done";
   } catch (const EInOutError& error) {
     run.ending = "EInOutError " + std::to_string(error.ErrorCode()) + " " + error.what();

@@ -33,6 +33,33 @@ TEST(Cp1250Test, EveryDefinedByteRoundTripsAndTheFiveGapsAreUndefined) {
   }
 }
 
+// The pairs of letters of the code page's chart, capital first; every other byte is its own fold.
+TEST(Cp1250Test, FoldsEachCapitalToItsSmallLetterAndNothingElse) {
+  std::vector<std::pair<int, int>> pairs = {
+      {0x8A, 0x9A}, {0x8C, 0x9C}, {0x8D, 0x9D}, {0x8E, 0x9E}, {0x8F, 0x9F},
+      {0xA3, 0xB3}, {0xA5, 0xB9}, {0xAA, 0xBA}, {0xAF, 0xBF}, {0xBC, 0xBE},
+  };
+  for (int capital = 0xC0; capital <= 0xDE; ++capital) {
+    if (capital != 0xD7) {  // the multiplication sign, beside the division sign 0xF7
+      pairs.emplace_back(capital, capital + 0x20);
+    }
+  }
+  for (int capital = 'A'; capital <= 'Z'; ++capital) {
+    pairs.emplace_back(capital, capital + 0x20);
+  }
+  std::vector<int> expected(256);
+  for (int byte = 0; byte < 256; ++byte) {
+    expected[byte] = byte;
+  }
+  for (const auto& [capital, small] : pairs) {
+    expected[capital] = small;
+  }
+  for (int byte = 0; byte < 256; ++byte) {
+    EXPECT_EQ(static_cast<unsigned char>(cp1250::FoldCase(static_cast<char>(byte))), expected[byte])
+        << byte;
+  }
+}
+
 TEST(Cp1250Test, CharactersTheCodePageLacksBecomeQuestionMarks) {
   for (char32_t codePoint : {U'\u00E0', U'\u0081', U'\uFFFD', U'\u4E2D', U'\U0001F600'}) {
     EXPECT_EQ(cp1250::FromUnicode(codePoint), '?') << static_cast<unsigned>(codePoint);

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace logwer {
 namespace {
@@ -18,6 +19,22 @@ class IntegerConversion : public testing::TestWithParam<Conversion> {};
 
 TEST_P(IntegerConversion, ConvertsExactlyTheIntegerTexts) {
   EXPECT_EQ(ConvertToInteger(GetParam().text), GetParam().value) << '"' << GetParam().text << '"';
+}
+
+// Handed in two pieces cut anywhere, or byte by byte, a text converts as it does whole.
+TEST_P(IntegerConversion, ConvertsTheSameInPieces) {
+  const std::string& text = GetParam().text;
+  for (std::size_t cut = 0; cut <= text.size(); ++cut) {
+    TIntegerScan scan;
+    scan.Add(std::string_view(text).substr(0, cut));
+    scan.Add(std::string_view(text).substr(cut));
+    EXPECT_EQ(scan.Value(), GetParam().value) << '"' << text << "\" cut at " << cut;
+  }
+  TIntegerScan bytes;
+  for (const char c : text) {
+    bytes.Add(std::string_view(&c, 1));
+  }
+  EXPECT_EQ(bytes.Value(), GetParam().value) << '"' << text << "\" byte by byte";
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -48,6 +65,30 @@ INSTANTIATE_TEST_SUITE_P(
                                "5",
                                2),
                    std::nullopt}));
+
+// Leading zeros cost nothing, however many: a text of any length converts in pieces.
+TEST(IntegerScan, TakesTextsOfAnyLength) {
+  const std::string zeros(1 << 20, '0');
+  const struct {
+    std::string Text;
+    std::optional<std::int32_t> Value;
+  } cases[] = {
+      {zeros + "599", 599},
+      {"-" + zeros + "2147483648", INT32_MIN},
+      {"0x" + zeros + "FFFFFFFF", -1},
+      {"$" + zeros + "100000000", std::nullopt},
+      {"1" + zeros, std::nullopt},
+      {zeros + "1" + std::string("\0", 1) + zeros + "x", 1},
+      {zeros + "x", std::nullopt},
+  };
+  for (const auto& c : cases) {
+    TIntegerScan scan;
+    for (std::size_t at = 0; at < c.Text.size(); at += 4096) {
+      scan.Add(std::string_view(c.Text).substr(at, 4096));
+    }
+    EXPECT_EQ(scan.Value(), c.Value) << c.Text.size() << " bytes";
+  }
+}
 
 }  // namespace
 }  // namespace logwer

@@ -6,8 +6,10 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "support/held_lock_posix.h"
 #include "support/io_error_code.h"
@@ -19,11 +21,12 @@ namespace {
 using testing::THeldLock;
 using testing::TTempFolder;
 
-std::string ReadAll(TRawFile& file) {
+// Reads of a few bytes at a time, unless told otherwise.
+std::string ReadAll(TByteSource& file, std::size_t readSize = 3) {
   std::string bytes;
-  char buffer[3];
-  while (const std::size_t got = file.Read(buffer, sizeof buffer)) {
-    bytes.append(buffer, got);
+  std::vector<char> buffer(readSize);
+  while (const std::size_t got = file.Read(buffer.data(), buffer.size())) {
+    bytes.append(buffer.data(), got);
   }
   return bytes;
 }
@@ -37,11 +40,39 @@ TEST(LogFileOpenTest, ReadsARegularFileOrALinkToOneAlongsideOtherReaders) {
   const std::string path = folder.Write("a.log", std::string("QSO\0\r\n\xB3", 7));
   std::filesystem::create_symlink("a.log", folder.PathOf("link.log"));
   const THeldLock otherReader(path, F_RDLCK);
-  TRawFile file = OpenLogForReading(path);
-  TRawFile throughLink = OpenLogForReading(folder.PathOf("link.log"));
+  TLogFile file = OpenLogForReading(path);
+  TLogFile throughLink = OpenLogForReading(folder.PathOf("link.log"));
   EXPECT_EQ(ReadAll(file), std::string("QSO\0\r\n\xB3", 7));
   EXPECT_EQ(ReadAll(throughLink), std::string("QSO\0\r\n\xB3", 7));
   file.Close();
+}
+
+// A log is read as it stood when it was opened: bytes added since, and the endless bytes of a
+// kernel file that says it holds none, are never read; read again from the start, it gives the
+// same bytes.
+TEST(LogFileOpenTest, ALogIsReadNoFurtherThanTheSizeItHadWhenOpened) {
+  TTempFolder folder;
+  const std::string path = folder.Write("a.log", "QSO: 1\r\n");
+  std::filesystem::create_symlink("/proc/self/pagemap", folder.PathOf("kernel.log"));
+  TLogFile file = OpenLogForReading(path);
+  TLogFile kernel = OpenLogForReading(folder.PathOf("kernel.log"));
+  {
+    std::ofstream more(path, std::ios::binary | std::ios::app);
+    more << "QSO: 2\r\n";
+  }
+  EXPECT_EQ(ReadAll(file), "QSO: 1\r\n");
+  file.Seek(5);
+  EXPECT_EQ(ReadAll(file), "1\r\n");
+  EXPECT_EQ(ReadAll(kernel, 4096), "");  // it is read in whole entries of 8 bytes
+}
+
+// The first read is made whatever the size, so a file that cannot be read says so.
+TEST(LogFileOpenTest, AFileThatCannotBeReadSaysSoThoughItSaysItIsEmpty) {
+  TTempFolder folder;
+  std::filesystem::create_symlink("/proc/self/mem", folder.PathOf("memory.log"));
+  TLogFile file = OpenLogForReading(folder.PathOf("memory.log"));
+  char buffer[16];
+  EXPECT_EQ(testing::InOutErrorCodeOf([&] { file.Read(buffer, sizeof buffer); }), 31);
 }
 
 TEST(LogFileOpenTest, WhatCannotBeReadAsALogFailsWithItsCode) {

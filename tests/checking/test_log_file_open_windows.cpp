@@ -16,7 +16,7 @@ namespace {
 using testing::THeldHandle;
 using testing::TTempFolder;
 
-std::string ReadAll(TRawFile& file) {
+std::string ReadAll(TByteSource& file) {
   std::string bytes;
   char buffer[3];
   while (const std::size_t got = file.Read(buffer, sizeof buffer)) {
@@ -36,8 +36,8 @@ TEST(LogFileOpenTest, ReadsALogAlongsideOtherReadersEvenWhenReadOnly) {
   const std::string path = folder.Path() + "\\a.log";
   ASSERT_TRUE(::SetFileAttributesA(path.c_str(), FILE_ATTRIBUTE_READONLY));
   const THeldHandle otherReader(path, GENERIC_READ, FILE_SHARE_READ);
-  TRawFile file = OpenLogForReading(path);
-  TRawFile second = OpenLogForReading(path);
+  TLogFile file = OpenLogForReading(path);
+  TLogFile second = OpenLogForReading(path);
   EXPECT_EQ(ReadAll(file), bytes);
   EXPECT_EQ(ReadAll(second), bytes);
   file.Close();
@@ -71,7 +71,7 @@ TEST(LogFileOpenTest, ALogHeldAgainstReadingFailsWithTheSharingViolation) {
     EXPECT_EQ(OpenErrorCode(path), ERROR_SHARING_VIOLATION);
   }
   EXPECT_EQ(OpenErrorCode(path), 0) << "the handles are gone with their holders";
-  TRawFile file = OpenLogForReading(path);
+  TLogFile file = OpenLogForReading(path);
   EXPECT_THROW(THeldHandle(path, GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE),
                std::runtime_error)
       << "an open log lets no one write it";

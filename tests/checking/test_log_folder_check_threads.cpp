@@ -2,7 +2,11 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <string>
+#include <system_error>
+#include <thread>
+#include <utility>
 #include <vector>
 
 #include "checking/log_folder_check.h"
@@ -87,6 +91,31 @@ TEST_F(LogFolderCheckThreadsTest, AFailureOfTheOwnerEndsTheRunAtItsOwnCall) {
     const TObservedRun single = ExpectSameRunOnAnyThreadCount(folder_.Path(), names_, failAt);
     EXPECT_EQ(single.ending, "exception the owner gave up at " + failAt);
     EXPECT_EQ(single.calls.back(), failAt);
+  }
+}
+
+// A thread the system will not start leaves its logs to the threads that did start, or to the
+// calling thread when none did. The threads are started before the old report is touched.
+TEST_F(LogFolderCheckThreadsTest, ThreadsTheSystemWillNotStartChangeNothing) {
+  const TObservedRun single = ObserveRun(folder_.Path(), names_, 1);
+  for (const unsigned started : {0u, 1u, 3u}) {
+    SCOPED_TRACE(std::to_string(started) + " threads started");
+    folder_.Write(kReportFileName, "the last run's report");
+    unsigned starts = 0;
+    std::vector<std::string> reportAtStarts;
+    const TThreadStarter refusing = [&](std::function<void()> work) {
+      reportAtStarts.push_back(folder_.Read(kReportFileName));
+      if (starts == started) {
+        throw std::system_error(std::make_error_code(std::errc::resource_unavailable_try_again));
+      }
+      ++starts;
+      return std::thread(std::move(work));
+    };
+    const TObservedRun run = ObserveRun(folder_.Path(), names_, 8, "", refusing);
+    EXPECT_EQ(run.ending, single.ending);
+    EXPECT_EQ(FirstDifference(run.calls, single.calls), "");
+    EXPECT_TRUE(run.report == single.report);
+    EXPECT_EQ(reportAtStarts, std::vector<std::string>(started + 1, "the last run's report"));
   }
 }
 

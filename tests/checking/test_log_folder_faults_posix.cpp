@@ -80,6 +80,13 @@ TEST_F(LogFolderFaultsTest, AReportLinkIsReplacedAndItsTargetLeftUntouched) {
   EXPECT_EQ(folder_.Read("elsewhere/keep.txt"), "not yours");
 }
 
+TEST_F(LogFolderFaultsTest, AReportHardLinkedToALogLeavesTheLogWhole) {
+  const std::string log = folder_.Write("a.log", kBadBand + "\r\n");
+  std::filesystem::create_hard_link(log, folder_.PathOf(kReportFileName));
+  EXPECT_EQ(Run({"a.log"}), kBadBandEntry);
+  EXPECT_EQ(folder_.Read("a.log"), kBadBand + "\r\n");
+}
+
 TEST_F(LogFolderFaultsTest, WhatIsNoRegularFileIsNeverListedNorOpened) {
   ASSERT_EQ(::mkfifo(folder_.PathOf("fifo.log").c_str(), 0644), 0);
   std::filesystem::create_symlink("/dev/zero", folder_.PathOf("device.cbr"));

@@ -3,8 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
+#include <ostream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace logwer {
@@ -23,6 +26,7 @@ class TMemorySource : public TByteSource {
     at_ += n;
     return n;
   }
+  void Seek(std::uint64_t offset) override { at_ = static_cast<std::size_t>(offset); }
 
  private:
   std::string bytes_;
@@ -113,18 +117,159 @@ TEST(LogLineReaderScanTest, FindsLineEndsWhereverTheyFallAmongTheBytes) {
   }
 }
 
-TEST(LogLineReaderLongLineTest, ALineLongerThanManyChunksIsReadWhole) {
-  std::string longLine(5 * TLogLineReader::kChunkSize + 17, 'x');
-  longLine[TLogLineReader::kChunkSize] = '\0';
-  // The line's CR falls on the last byte of a chunk and its LF on the first of the next.
-  std::string head(TLogLineReader::kChunkSize - 1, 'h');
-  const std::string bytes = head + "\r\n" + longLine + "\r\nQSO: end";
-  for (std::size_t maxRead : {TLogLineReader::kChunkSize, std::size_t{4096}}) {
-    const std::vector<std::string> lines = LinesOf(bytes, maxRead);
-    ASSERT_EQ(lines.size(), 3u);
-    EXPECT_EQ(lines[0], head);
-    EXPECT_EQ(lines[1], longLine);
-    EXPECT_EQ(lines[2], "QSO: end");
+// Lines of 1000 bytes up to the place in the text given, then one line to end just before it.
+void FillUpTo(std::size_t place, std::string& bytes, std::vector<std::string>& lines) {
+  while (bytes.size() + 2000 < place) {
+    lines.emplace_back(999, static_cast<char>('a' + lines.size() % 26));
+    bytes += lines.back() + "\n";
+  }
+  lines.emplace_back(place - bytes.size(), 'h');
+  bytes += lines.back();
+}
+
+TEST(LogLineReaderLongLineTest, ALineUpToTheBoundIsReadWholeAcrossChunks) {
+  // A line's CR falls on the last byte of the first chunk and its LF on the first of the next; a
+  // line of exactly the bound runs over the end of the second chunk.
+  constexpr std::size_t kChunk = TLogLineReader::kChunkSize;
+  std::string bytes;
+  std::vector<std::string> lines;
+  FillUpTo(kChunk - 1, bytes, lines);
+  bytes += "\r\n";
+  FillUpTo(2 * kChunk - 100, bytes, lines);
+  bytes += "\n";
+  std::string longLine(TLogLineReader::kDefaultLineBound, 'x');
+  longLine[17] = '\0';
+  lines.push_back(longLine);
+  bytes += longLine + "\r\nQSO: end";
+  lines.emplace_back("QSO: end");
+  for (std::size_t maxRead : {kChunk, std::size_t{4096}}) {
+    TMemorySource source(bytes, maxRead);
+    TLogLineReader reader;
+    reader.Start(source);
+    for (const std::string& expected : lines) {
+      const std::string_view line = reader.ReadLine();
+      EXPECT_TRUE(line == expected) << line.size() << " bytes in place of " << expected.size();
+      EXPECT_FALSE(reader.LineCut());
+      EXPECT_EQ(reader.ReadMore(), "");
+    }
+    EXPECT_TRUE(reader.AtEnd());
+  }
+}
+
+// A line as a reader with a small bound hands it out: its first bytes, whether it was cut, and
+// the rest of it as ReadMore gives it, piece by piece.
+struct TCutLine {
+  std::string head;
+  bool cut = false;
+  std::string rest;
+  friend bool operator==(const TCutLine&, const TCutLine&) = default;
+};
+
+TCutLine Whole(std::string line) {
+  return {std::move(line), false, ""};
+}
+TCutLine Cut(std::string head, std::string rest) {
+  return {std::move(head), true, std::move(rest)};
+}
+
+std::ostream& operator<<(std::ostream& out, const TCutLine& line) {
+  return out << '"' << line.head << '"' << (line.cut ? " cut, then \"" + line.rest + '"' : "");
+}
+
+// Every line, each read on to its end with ReadMore (or left to ReadLine to skip when readRest is
+// false).
+std::vector<TCutLine> CutLinesOf(const std::string& bytes, std::size_t bound, std::size_t maxRead,
+                                 bool readRest) {
+  TMemorySource source(bytes, maxRead);
+  TLogLineReader reader(bound);
+  reader.Start(source);
+  std::vector<TCutLine> lines;
+  do {
+    TCutLine line{std::string(reader.ReadLine()), reader.LineCut(), ""};
+    while (readRest) {
+      const std::string_view piece = reader.ReadMore();
+      if (piece.empty()) {
+        break;
+      }
+      line.rest += piece;
+    }
+    lines.push_back(line);
+  } while (!reader.AtEnd());
+  return lines;
+}
+
+struct TCutCase {
+  const char* name;
+  std::string bytes;
+  std::vector<TCutLine> lines;  // under a bound of 4 bytes
+};
+
+class LogLineReaderCutTest : public ::testing::TestWithParam<TCutCase> {};
+
+TEST_P(LogLineReaderCutTest, HandsOutALongLineCutAndItsRestInPieces) {
+  const TCutCase& c = GetParam();
+  std::vector<TCutLine> skipped = c.lines;
+  for (TCutLine& line : skipped) {
+    line.rest.clear();
+  }
+  for (std::size_t maxRead : {TLogLineReader::kChunkSize, std::size_t{1}, std::size_t{3}}) {
+    EXPECT_EQ(CutLinesOf(c.bytes, 4, maxRead, true), c.lines) << "reads of at most " << maxRead;
+    EXPECT_EQ(CutLinesOf(c.bytes, 4, maxRead, false), skipped) << "reads of at most " << maxRead;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, LogLineReaderCutTest,
+    ::testing::Values(
+        TCutCase{"UpToTheBound", "abc\r\nabcd\r\n", {Whole("abc"), Whole("abcd")}},
+        TCutCase{"OneByteOver", "abcde\r\nx", {Cut("abcd", "e"), Whole("x")}},
+        TCutCase{"EveryLineEnd",
+                 "abcdefgh\nabcdefgh\rabcdefgh\r\n\r\n",
+                 {Cut("abcd", "efgh"), Cut("abcd", "efgh"), Cut("abcd", "efgh"), Whole("")}},
+        TCutCase{"CtrlZInTheRest", "abcdef\x1Agh\r\nx", {Cut("abcd", "ef")}},
+        TCutCase{"LastLineWithoutEnd", "ab\nabcdefghij", {Whole("ab"), Cut("abcd", "efghij")}},
+        TCutCase{
+            "Utf16", kBomLe + "a\0b\0c\0d\0B\x01\r\0\n\0x\0"s, {Cut("abcd", "\xB3"), Whole("x")}}),
+    [](const ::testing::TestParamInfo<TCutCase>& info) { return std::string(info.param.name); });
+
+// A cut line read again from its start gives the same bytes, wherever it stands in the text and
+// however the text is encoded, and the reading goes on after it as before.
+TEST(LogLineReaderReturnTest, ACutLineReadAgainGivesTheSameBytes) {
+  const std::string longLine = std::string(3 * TLogLineReader::kChunkSize + 5, 'y') + "end";
+  std::string plain = "QSO: short\r\n";
+  for (int i = 0; i < 3000; ++i) {
+    plain += "filler line " + std::to_string(i) + "\n";
+  }
+  plain += longLine + "\r\nQSO: after\r\n";
+  std::string utf16 = kBomLe;
+  for (const char c : plain) {
+    utf16 += c;
+    utf16 += '\0';
+  }
+  for (const std::string* bytes : {&plain, &utf16}) {
+    for (const bool readRestFirst : {false, true}) {
+      TMemorySource source(*bytes, 100000);
+      TLogLineReader reader;
+      reader.Start(source);
+      std::string_view line;
+      do {
+        line = reader.ReadLine();
+      } while (!reader.LineCut());
+      ASSERT_EQ(line, longLine.substr(0, TLogLineReader::kDefaultLineBound));
+      if (readRestFirst) {
+        while (!reader.ReadMore().empty()) {
+        }
+      }
+      reader.ReturnToLine();
+      std::string again(reader.ReadLine());
+      EXPECT_TRUE(reader.LineCut());
+      for (std::string_view piece = reader.ReadMore(); !piece.empty(); piece = reader.ReadMore()) {
+        again += piece;
+      }
+      EXPECT_TRUE(again == longLine) << again.size() << " bytes in place of " << longLine.size();
+      EXPECT_EQ(reader.ReadLine(), "QSO: after");
+      EXPECT_TRUE(reader.AtEnd());
+    }
   }
 }
 

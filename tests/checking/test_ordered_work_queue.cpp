@@ -31,7 +31,7 @@ TEST(OrderedWorkQueueTest, TheWindowWrapsAroundItsSlots) {
   for (std::size_t item = 0; item < 7; ++item) {
     ASSERT_EQ(queue.Claim(), item);
     queue.Complete(item, item * 10);
-    taken.push_back(queue.Take());
+    taken.push_back(queue.Take().value());
   }
   EXPECT_EQ(taken, (std::vector<std::size_t>{0, 10, 20, 30, 40, 50, 60}));
 }
@@ -61,7 +61,7 @@ TEST(OrderedWorkQueueTest, AWorkerWaitsForTheOwnerToTakeAResultWhenTheWindowIsFu
   TEventLog log;
   std::thread owner([&] {
     log.Add("taking");
-    log.Add("took " + std::to_string(queue.Take()));
+    log.Add("took " + std::to_string(queue.Take().value()));
   });
   // Item 2 would be the third result held at once: it comes only once the owner took result 0.
   const std::optional<std::size_t> third = queue.Claim();
@@ -84,6 +84,39 @@ TEST(OrderedWorkQueueTest, StopSendsAWaitingWorkerAwayButClaimedItemsCanStillBeT
   EXPECT_EQ(queue.Claim(), std::nullopt);
   queue.Complete(0, 7);
   EXPECT_EQ(queue.Take(), 7);
+}
+
+TEST(OrderedWorkQueueTest, AHeldQueueHandsOutNothingUntilItIsOpened) {
+  TOrderedWorkQueue<int> queue(2, 2, TOrderedWorkQueue<int>::TStart::kHeld);
+  TEventLog log;
+  std::thread worker([&] { log.Add("claimed " + std::to_string(queue.Claim().value_or(99))); });
+  log.Add("opening");
+  queue.Open();
+  worker.join();
+  EXPECT_EQ(log.Events(), (std::vector<std::string>{"opening", "claimed 0"}));
+}
+
+// An item that no worker claimed and none will (the queue is stopped, or every worker has left)
+// comes back empty: the owner does it itself. What was claimed still comes back.
+TEST(OrderedWorkQueueTest, AnItemNoWorkerWillClaimIsTheOwners) {
+  for (const bool stopped : {false, true}) {
+    TOrderedWorkQueue<int> queue(3, 3);
+    EXPECT_EQ(queue.Take(), std::nullopt) << "before any worker joins";
+    queue.Join();
+    ASSERT_EQ(queue.Claim(), 1u);
+    std::thread worker([&] {
+      queue.Complete(1, 10);
+      if (stopped) {
+        queue.Stop();
+      } else {
+        queue.Leave();
+      }
+    });
+    EXPECT_EQ(queue.Take(), 10);
+    EXPECT_EQ(queue.Take(), std::nullopt) << (stopped ? "stopped" : "left");
+    worker.join();
+    EXPECT_EQ(queue.Claim(), std::nullopt);
+  }
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 
 #include "checking/blank_mask.h"
 #include "checking/qso_fields.h"
+#include "checking/record_condenser.h"
 #include "checking/record_rules.h"
 #include "checking/rule_messages.h"
 
@@ -406,6 +407,160 @@ TEST(RecordCheckModel, DatesOfAnyNumbersAreWrittenInFull) {
     EXPECT_EQ(CheckQsoLine(criteria, "QSO: 3512 CW " + text + " 1502"), std::nullopt) << text;
     EXPECT_EQ(CheckQsoLine(criteria, "QSO: 3512 CW " + text + "0 1502"), messages::kBadDate)
         << text;
+  }
+}
+
+// A record whose fields are stretched far beyond what the condenser keeps of a field: long runs
+// of zeros before digits, of letters, of digits, of bytes that trimming drops inside a field and at
+// its end, of blanks between fields; now and then a NUL inside.
+std::string MakeLongRecord(TLineMaker& maker) {
+  std::string record = MakeRecord(maker);
+  std::string stretched = record.substr(0, 5);
+  for (std::size_t at = 5; at < record.size(); ++at) {
+    const char c = record[at];
+    stretched += c;
+    if (maker.Below(6) != 0) {
+      continue;
+    }
+    const std::size_t length = 1 + maker.Below(60);
+    switch (maker.Below(7)) {
+      case 0:
+        stretched.insert(stretched.size() - 1, std::string(length, '0'));
+        break;
+      case 1:
+        stretched += std::string(length, c == ' ' ? ' ' : 'k');
+        break;
+      case 2:
+        stretched += std::string(length, '7');
+        break;
+      case 3:
+        stretched += std::string(length, '\t') + (maker.Below(2) == 0 ? "x" : "");
+        break;
+      case 4:
+        stretched += std::string(1, '\0') + maker.Runs(length);
+        break;
+      case 5:
+        stretched += maker.Runs(length);
+        break;
+      default:
+        stretched += std::string(length, c);
+        break;
+    }
+  }
+  return stretched;
+}
+
+// A record of fields built from runs of one byte each (zeros, other digits, letters and bytes
+// that trimming drops), so that a field's first bytes, the bytes trimming drops inside it and at
+// its end, and its class all fall on either side of what the condenser keeps.
+std::string MakeRecordOfRuns(TLineMaker& maker) {
+  static constexpr std::string_view kRunBytes("07Ak\t\0\x01", 7);
+  std::string line = "QSO: ";
+  const std::size_t fieldCount = 1 + maker.Below(12);
+  for (std::size_t field = 0; field < fieldCount; ++field) {
+    if (field != 0) {
+      line += maker.Below(3) != 0 ? " " : maker.Below(2) == 0 ? "  \t" : " \0 ";
+    }
+    line += "07Ak"[maker.Below(4)];
+    for (std::size_t run = maker.Below(4); run > 0; --run) {
+      line += std::string(maker.Below(maker.Below(2) == 0 ? 4 : 30),
+                          kRunBytes[maker.Below(kRunBytes.size())]);
+    }
+  }
+  return line + std::string(maker.Below(3), '\t');
+}
+
+// The condenser's short line, given the record in pieces of random sizes, against the record
+// itself: the checker must find the same in both, and the line must be short.
+TEST(RecordCondenserModel, TheShortLineHasTheRecordsFinding) {
+  std::vector<TCheckCriteria> sets = CriteriaSets();
+  sets.push_back(sets[1]);
+  sets.back().StartTime = "1500" + std::string(30, '0');  // hours beyond the date's length
+  sets.back().EndTime = "1659" + std::string(40, 'z');
+  sets.push_back(sets[0]);
+  sets.back().SentGroupKind = TGroupKind::gkDigits;
+  sets.back().ReceivedGroupKind = TGroupKind::gkDigits;
+  // One rule alone, so that every field reaches it: each group kind, the reports, and hours that
+  // the runs of zeros and sevens fall on either side of.
+  auto alone = [&sets](auto enable) {
+    TCheckCriteria criteria;
+    criteria.CheckDate = criteria.CheckTime = criteria.CheckBand = false;
+    criteria.CheckReports = criteria.CheckSentGroup = false;
+    enable(criteria);
+    sets.push_back(criteria);
+  };
+  for (const auto& [sent, received] :
+       {std::pair{TGroupKind::gkDigits, TGroupKind::gkLetters},
+        std::pair{TGroupKind::gkDigitsLetters, TGroupKind::gkDigits},
+        std::pair{TGroupKind::gkLetters, TGroupKind::gkDigitsLetters}}) {
+    alone([sent, received](TCheckCriteria& c) {
+      c.CheckSentGroup = c.CheckReceivedGroup = true;
+      c.SentGroupKind = sent;
+      c.ReceivedGroupKind = received;
+    });
+  }
+  alone([](TCheckCriteria& c) { c.CheckReports = true; });
+  alone([](TCheckCriteria& c) {
+    c.CheckTime = true;
+    c.StartTime = std::string(14, '0') + "1";
+    c.EndTime = std::string(18, '7');
+  });
+  std::vector<TRecordChecker> checkers;
+  for (const TCheckCriteria& criteria : sets) {
+    checkers.emplace_back(criteria);
+  }
+  TLineMaker maker(70);
+  for (int i = 0; i < 6000; ++i) {
+    const std::string record = i % 3 == 0   ? "QSO:" + maker.Runs(maker.Below(400))
+                               : i % 3 == 1 ? MakeRecordOfRuns(maker)
+                                            : MakeLongRecord(maker);
+    for (std::size_t c = 0; c < sets.size(); ++c) {
+      TRecordCondenser condenser(sets[c]);
+      std::size_t at = 0;
+      while (at < record.size() && !condenser.Complete()) {
+        const std::size_t piece = 1 + maker.Below(maker.Below(2) == 0 ? 3 : 80);
+        condenser.Add(std::string_view(record).substr(at, piece));
+        at += piece;
+      }
+      const std::string line(condenser.Line());
+      ASSERT_EQ(checkers[c].Check(TExactLine(line).View()),
+                checkers[c].Check(TExactLine(record).View()))
+          << "criteria " << c << ", \"" << record << "\" condensed to \"" << line << '"';
+      ASSERT_LE(line.size(), 4 + 10 * 50u) << "criteria " << c << ", \"" << record << '"';
+    }
+  }
+}
+
+// Records whose long fields hold bytes that trimming drops, cut into three pieces at every pair
+// of places: wherever the pieces meet, the short line keeps the record's finding.
+TEST(RecordCondenserModel, PiecesMayMeetAnywhere) {
+  TCheckCriteria digits;
+  digits.CheckDate = digits.CheckTime = digits.CheckBand = digits.CheckReports = false;
+  digits.CheckReceivedGroup = true;
+  digits.SentGroupKind = digits.ReceivedGroupKind = TGroupKind::gkDigits;
+  TCheckCriteria letters = digits;
+  letters.SentGroupKind = letters.ReceivedGroupKind = TGroupKind::gkLetters;
+  const std::string zeros(14, '0');
+  const std::string records[] = {
+      "QSO: a b c d e f " + zeros + "\t\t5 h i " + zeros + "\x01\x01" + "7",
+      "QSO: a b c d e f " + zeros + "\0\t5 h i " + zeros + "\t\0" + "7\t",
+      "QSO: a b c d e f " + std::string(14, 'k') + "\t\tk h i " + std::string(14, 'A') + "\t\t",
+  };
+  for (const TCheckCriteria& criteria : {digits, letters}) {
+    const TRecordChecker checker(criteria);
+    for (const std::string& record : records) {
+      const TRecordFailure expected = checker.Check(record);
+      for (std::size_t first = 0; first <= record.size(); ++first) {
+        for (std::size_t second = first; second <= record.size(); ++second) {
+          TRecordCondenser condenser(criteria);
+          condenser.Add(std::string_view(record).substr(0, first));
+          condenser.Add(std::string_view(record).substr(first, second - first));
+          condenser.Add(std::string_view(record).substr(second));
+          ASSERT_EQ(checker.Check(condenser.Line()), expected)
+              << '"' << record << "\" cut at " << first << " and " << second;
+        }
+      }
+    }
   }
 }
 

@@ -54,6 +54,38 @@ TEST(ReportFileCreateTest, ALinkNamedLikeTheReportIsReplacedAndItsTargetLeftAlon
   EXPECT_FALSE(std::filesystem::exists(elsewhere + "/new.txt"));
 }
 
+// A report name that shares its file with other names (a hard link, say from an unpacked archive,
+// to a log or to a file outside the folder) gets a file of its own; the others keep their bytes.
+TEST(ReportFileCreateTest, AHardLinkNamedLikeTheReportIsReplacedAndItsOtherNamesLeftAlone) {
+  TTempFolder folder;
+  folder.MakeFolder("elsewhere");
+  const std::string precious = folder.Write("elsewhere/precious.txt", "keep me");
+  const std::string log = folder.Write("a.log", "QSO: 3512 CW 2009-01-04 1502\r\n");
+  std::filesystem::create_hard_link(precious, folder.PathOf("_logwer.txt"));
+  std::filesystem::create_hard_link(log, folder.PathOf("report.txt"));
+  for (const char* name : {"_logwer.txt", "report.txt"}) {
+    TRawFile report = CreateReportFile(folder.PathOf(name));
+    report.Write("report");
+    report.Close();
+    EXPECT_EQ(folder.Read(name), "report") << name;
+    EXPECT_EQ(std::filesystem::hard_link_count(folder.PathOf(name)), 1u) << name;
+  }
+  EXPECT_EQ(folder.Read("elsewhere/precious.txt"), "keep me");
+  EXPECT_EQ(folder.Read("a.log"), "QSO: 3512 CW 2009-01-04 1502\r\n");
+}
+
+// A report shared with another name that someone holds locked stays as it was, as a report alone
+// does.
+TEST(ReportFileCreateTest, AHardLinkedReportLockedElsewhereIsLeftAsItWas) {
+  TTempFolder folder;
+  const std::string other = folder.Write("other.txt", "last run");
+  std::filesystem::create_hard_link(other, folder.PathOf("_logwer.txt"));
+  const THeldLock reader(other, F_RDLCK);
+  EXPECT_EQ(CreateErrorCode(folder.PathOf("_logwer.txt")), 32);
+  EXPECT_EQ(std::filesystem::hard_link_count(other), 2u);
+  EXPECT_EQ(folder.Read("_logwer.txt"), "last run");
+}
+
 TEST(ReportFileCreateTest, AReportLockedElsewhereIsLeftAsItWas) {
   TTempFolder folder;
   const std::string path = folder.Write("_logwer.txt", "last run");

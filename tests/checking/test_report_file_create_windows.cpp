@@ -71,6 +71,41 @@ TEST_F(ReportFileCreateTest, WhereNoReportCanBeCreatedTheCodeSaysWhy) {
   EXPECT_EQ(CreateErrorCode(PathOf("NUL")), ERROR_ACCESS_DENIED);
 }
 
+// A report name that shares its file with other names (a hard link, say from an unpacked archive,
+// to a log or to a file outside the folder) gets a file of its own; the others keep their bytes.
+TEST_F(ReportFileCreateTest, AHardLinkNamedLikeTheReportIsReplacedAndItsOtherNamesLeftAlone) {
+  folder_.MakeFolder("elsewhere");
+  folder_.Write("elsewhere/precious.txt", "keep me");
+  folder_.Write("a.log", "QSO: 3512 CW 2009-01-04 1502\r\n");
+  const struct {
+    const char* Name;
+    const char* Other;
+  } cases[] = {{"_logwer.txt", "elsewhere\\precious.txt"}, {"report.txt", "a.log"}};
+  for (const auto& c : cases) {
+    ASSERT_TRUE(::CreateHardLinkA(PathOf(c.Name).c_str(), PathOf(c.Other).c_str(), nullptr))
+        << ::GetLastError();
+    TRawFile report = CreateReportFile(PathOf(c.Name));
+    report.Write("report");
+    report.Close();
+    EXPECT_EQ(folder_.Read(c.Name), "report") << c.Name;
+  }
+  EXPECT_EQ(folder_.Read("elsewhere/precious.txt"), "keep me");
+  EXPECT_EQ(folder_.Read("a.log"), "QSO: 3512 CW 2009-01-04 1502\r\n");
+}
+
+// One that someone holds open without letting it be removed stays as it was.
+TEST_F(ReportFileCreateTest, AHardLinkedReportHeldElsewhereIsLeftAsItWas) {
+  const std::string other = PathOf("other.txt");
+  folder_.Write("other.txt", "last run");
+  ASSERT_TRUE(::CreateHardLinkA(PathOf("_logwer.txt").c_str(), other.c_str(), nullptr));
+  {
+    const THeldHandle reader(other, GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE);
+    EXPECT_EQ(CreateErrorCode(PathOf("_logwer.txt")), ERROR_SHARING_VIOLATION);
+  }
+  EXPECT_EQ(folder_.Read("_logwer.txt"), "last run");
+  EXPECT_EQ(folder_.Read("other.txt"), "last run");
+}
+
 TEST_F(ReportFileCreateTest, ALinkNamedLikeTheReportIsReplacedAndItsTargetLeftAlone) {
   folder_.MakeFolder("elsewhere");
   const std::string target = PathOf("elsewhere\\precious.txt");

@@ -1,129 +1,26 @@
 // Runs the built logwer-check on small folders and looks at what a script would see: the exit
 // status, standard output, standard error and the report.
-#include <fcntl.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
-#include <algorithm>
-#include <csignal>
-#include <cstdlib>
 #include <filesystem>
 #include <initializer_list>
-#include <optional>
 #include <ostream>
 #include <stdexcept>
 #include <string>
-#include <string_view>
 #include <vector>
 
+#include "program_run_posix.h"
 #include "support/temp_folder.h"
-#include "support/unprivileged_posix.h"
 
 namespace logwer {
 namespace {
 
+using testing::RunProgram;
+using testing::TChildSetup;
+using testing::TOutputTo;
+using testing::TRunResult;
 using testing::TTempFolder;
-
-struct TRunResult {
-  int ExitStatus = -1;
-  std::string Output;
-  std::string Errors;
-};
-
-enum class TOutputTo { File, FullDisk, ClosedPipe };
-
-// How the program is started beyond its arguments and output.
-struct TChild {
-  // Variables set ("NAME=value") or unset ("NAME") in its environment.
-  std::vector<std::string> Variables;
-  // As an ordinary user: nobody, when the tests run as root.
-  bool OrdinaryUser = false;
-};
-
-std::string_view NameOf(std::string_view variable) {
-  return variable.substr(0, variable.find('='));
-}
-
-// The environment of the calling test with LC_ALL=C, whose date format is mm/dd/yy, and the
-// child's own variables.
-std::vector<std::string> ChildEnvironment(const TChild& child) {
-  std::vector<std::string> changes = child.Variables;
-  changes.emplace_back("LC_ALL=C");
-  std::vector<std::string> environment;
-  for (char** variable = environ; *variable != nullptr; ++variable) {
-    const auto changed = [variable](const std::string& change) {
-      return NameOf(change) == NameOf(*variable);
-    };
-    if (std::none_of(changes.begin(), changes.end(), changed)) {
-      environment.emplace_back(*variable);
-    }
-  }
-  for (const std::string& change : changes) {
-    if (change.find('=') != std::string::npos) {
-      environment.push_back(change);
-    }
-  }
-  return environment;
-}
-
-std::vector<char*> NullTerminated(std::vector<std::string>& texts) {
-  std::vector<char*> pointers;
-  for (std::string& text : texts) {
-    pointers.push_back(text.data());
-  }
-  pointers.push_back(nullptr);
-  return pointers;
-}
-
-// Runs program with the arguments in the C locale, its standard error going to a file and its
-// standard output to a file, to a full disk or into a pipe nobody reads any more.
-TRunResult RunProgram(const TTempFolder& scratch, std::string program,
-                      std::vector<std::string> arguments, TOutputTo outputTo = TOutputTo::File,
-                      const TChild& child = {}) {
-  const std::string outputPath =
-      outputTo == TOutputTo::FullDisk ? "/dev/full" : scratch.PathOf("stdout");
-  const std::string errorsPath = scratch.PathOf("stderr");
-  arguments.insert(arguments.begin(), program);
-  const std::vector<char*> argv = NullTerminated(arguments);
-  std::vector<std::string> environment = ChildEnvironment(child);
-  const std::vector<char*> envp = NullTerminated(environment);
-  int pipeEnds[2] = {-1, -1};
-  if (outputTo == TOutputTo::ClosedPipe && (pipe(pipeEnds) != 0 || close(pipeEnds[0]) != 0)) {
-    throw std::runtime_error("cannot make a pipe");
-  }
-  const pid_t process = fork();
-  if (process < 0) {
-    throw std::runtime_error("cannot fork");
-  }
-  if (process == 0) {
-    // As a shell would start it, whatever the test runner does with SIGPIPE.
-    std::signal(SIGPIPE, SIG_DFL);
-    const int output = outputTo == TOutputTo::ClosedPipe
-                           ? pipeEnds[1]
-                           : open(outputPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    const int errors = open(errorsPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    if (output >= 0 && errors >= 0 && dup2(output, STDOUT_FILENO) >= 0 &&
-        dup2(errors, STDERR_FILENO) >= 0 &&
-        (!child.OrdinaryUser || logwer::testing::BecomeOrdinaryUser())) {
-      execve(program.c_str(), argv.data(), envp.data());
-    }
-    _exit(127);
-  }
-  if (pipeEnds[1] >= 0) {
-    close(pipeEnds[1]);
-  }
-  int status = 0;
-  if (waitpid(process, &status, 0) != process) {
-    throw std::runtime_error("cannot wait for " + program);
-  }
-  TRunResult result;
-  result.ExitStatus = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-  result.Output = outputTo == TOutputTo::File ? scratch.Read("stdout") : "";
-  result.Errors = scratch.Read("stderr");
-  return result;
-}
 
 constexpr const char* kUsageHint = "Try 'logwer-check --help' for more information.\n";
 
@@ -159,6 +56,11 @@ class LogwerCheck : public ::testing::Test {
 
   std::string Report() const { return scratch_.Read("logs/_logwer.txt"); }
 
+  // The report on the mixed folder under kCriteria.
+  const std::string kMixedFolderReport =
+      "Nieprawid\xB3owa data:\r\nQSO: 3512 CW 2009-01-05 1503 SP9\xA3OD \x1B[2J 002\r\n\r\n"
+      "Nieprawid\xB3owe pasmo:\r\nQSO: 14012 CW 2009-01-04 1600 SP6BBB 599 001\r\n\r\n";
+
   TTempFolder scratch_;
   std::string logs_;
 };
@@ -174,9 +76,23 @@ TEST_F(LogwerCheck, PrintsEachFindingAndWritesTheReport) {
             "Sprawdzone logi: 3, z b\xC5\x82\xC4\x99"
             "dami: 2.\n");
   EXPECT_EQ(result.Errors, "");
-  EXPECT_EQ(Report(),
-            "Nieprawid\xB3owa data:\r\nQSO: 3512 CW 2009-01-05 1503 SP9\xA3OD \x1B[2J 002\r\n\r\n"
-            "Nieprawid\xB3owe pasmo:\r\nQSO: 14012 CW 2009-01-04 1600 SP6BBB 599 001\r\n\r\n");
+  EXPECT_EQ(Report(), kMixedFolderReport);
+}
+
+// A standard descriptor closed at the start must not become the report, or the lines meant for
+// the terminal would be written into it.
+TEST_F(LogwerCheck, ClosedStandardDescriptorsNeverTakeTheReport) {
+  WriteMixedFolder();
+  const std::vector<std::vector<int>> cases = {{1}, {0}, {2}, {1, 2}, {0, 1, 2}};
+  for (const std::vector<int>& closed : cases) {
+    std::filesystem::remove(scratch_.PathOf("logs/_logwer.txt"));
+    TChildSetup setup;
+    setup.Closed = closed;
+    const TRunResult result =
+        RunProgram(scratch_, LOGWER_CHECK_PROGRAM, With(kCriteria, {logs_}), setup);
+    EXPECT_EQ(result.ExitStatus, 1) << closed.size() << " closed, first " << closed[0];
+    EXPECT_EQ(Report(), kMixedFolderReport) << closed.size() << " closed, first " << closed[0];
+  }
 }
 
 TEST_F(LogwerCheck, ExitsWithZeroWhenNoLogHasAFinding) {
@@ -254,14 +170,17 @@ TEST_F(LogwerCheck, AFailedWriteToStandardOutputFinishesTheReportAndFails) {
   };
   for (const auto& c : cases) {
     std::filesystem::remove(scratch_.PathOf("logs/_logwer.txt"));
+    TChildSetup setup;
+    setup.OutputTo = c.OutputTo;
     const TRunResult result =
-        RunProgram(scratch_, LOGWER_CHECK_PROGRAM, With(kCriteria, {logs_}), c.OutputTo);
+        RunProgram(scratch_, LOGWER_CHECK_PROGRAM, With(kCriteria, {logs_}), setup);
     EXPECT_EQ(result.ExitStatus, 2) << c.Errors;
     EXPECT_EQ(result.Errors, c.Errors);
     EXPECT_EQ(Report(), report) << c.Errors;
   }
-  const TRunResult help =
-      RunProgram(scratch_, LOGWER_CHECK_PROGRAM, {"--help"}, TOutputTo::FullDisk);
+  TChildSetup toFullDisk;
+  toFullDisk.OutputTo = TOutputTo::FullDisk;
+  const TRunResult help = RunProgram(scratch_, LOGWER_CHECK_PROGRAM, {"--help"}, toFullDisk);
   EXPECT_EQ(help.ExitStatus, 2);
 }
 
@@ -290,6 +209,9 @@ class LogwerCheckSettings : public LogwerCheck,
     scratch_.MakeFolder("bin");
     std::filesystem::copy_file(LOGWER_CHECK_PROGRAM, program_);
     scratch_.Write("bin/logwer.ini", "[Kryteria]\r\nPasmo=0\r\nData=0\r\n");
+    if (::mkfifo(scratch_.PathOf("fifo.ini").c_str(), 0644) != 0) {
+      throw std::runtime_error("cannot make a FIFO");
+    }
   }
 
   std::vector<std::string> Arguments(const std::vector<std::string>& pattern) const {
@@ -297,6 +219,7 @@ class LogwerCheckSettings : public LogwerCheck,
     for (const std::string& argument : pattern) {
       arguments.push_back(argument == "CONTEST"   ? scratch_.PathOf("contest.ini")
                           : argument == "MISSING" ? scratch_.PathOf("missing.ini")
+                          : argument == "FIFO"    ? scratch_.PathOf("fifo.ini")
                                                   : argument);
     }
     arguments.push_back(logs_);
@@ -324,10 +247,23 @@ TEST_P(LogwerCheckSettings, TakesTheCriteriaFromTheRightPlace) {
   }
 }
 
+TEST_F(LogwerCheckSettings, AFifoBesideTheProgramGivesTheInitialValues) {
+  std::filesystem::remove(scratch_.PathOf("bin/logwer.ini"));
+  std::filesystem::rename(scratch_.PathOf("fifo.ini"), scratch_.PathOf("bin/logwer.ini"));
+  const TRunResult result = RunProgram(scratch_, program_, Arguments({}));
+  EXPECT_EQ(result.ExitStatus, 1);
+  EXPECT_TRUE(result.Output.starts_with("SP5AAA.cbr: Nieprawid\xC5\x82owe pasmo:"))
+      << result.Output;
+  EXPECT_EQ(result.Errors, "");
+}
+
 const TSettingsCase kSettingsCases[] = {
     {"FileBesideTheProgramWithoutTheOption", {}, nullptr},
     {"NamedFileInsteadOfTheOneBeside", {"--settings", "CONTEST"}, "Nieprawid\xC5\x82owa data:"},
     {"MissingFileGivesTheInitialValues", {"--settings", "MISSING"}, "Nieprawid\xC5\x82owe pasmo:"},
+    // What is no regular file is never waited for nor read without end: it counts as unreadable.
+    {"FifoGivesTheInitialValues", {"--settings", "FIFO"}, "Nieprawid\xC5\x82owe pasmo:"},
+    {"DeviceGivesTheInitialValues", {"--settings", "/dev/zero"}, "Nieprawid\xC5\x82owe pasmo:"},
     // --date replaces the file's date and nothing else: the file's band switch stays off.
     {"OptionReplacesOnlyItsOwnSetting", {"--settings", "CONTEST", "--date", "2009-01-05"}, nullptr},
 };
@@ -372,8 +308,10 @@ class LogwerCheckSettingsPlace : public LogwerCheck,
     std::filesystem::permissions(scratch_.PathOf("bin"), std::filesystem::perms::owner_all);
   }
 
-  TChild Child(const TPlaceCase& c) const {
-    TChild child{{"HOME=" + scratch_.PathOf("home")}, true};
+  TChildSetup Child(const TPlaceCase& c) const {
+    TChildSetup child;
+    child.Variables = {"HOME=" + scratch_.PathOf("home")};
+    child.OrdinaryUser = true;
     if (c.XdgConfigHome == nullptr) {
       child.Variables.emplace_back("XDG_CONFIG_HOME");
     } else {
@@ -399,7 +337,7 @@ TEST_P(LogwerCheckSettingsPlace, ReadsTheFileTheProgramWouldKeep) {
                                                            : std::filesystem::perms::all);
   const std::string program = scratch_.PathOf("bin/logwer-check");
 
-  const TRunResult result = RunProgram(scratch_, program, {logs_}, TOutputTo::File, Child(c));
+  const TRunResult result = RunProgram(scratch_, program, {logs_}, Child(c));
   EXPECT_EQ(result.Errors, "");
   if (c.Finding == nullptr) {
     EXPECT_EQ(result.Output,
@@ -412,7 +350,7 @@ TEST_P(LogwerCheckSettingsPlace, ReadsTheFileTheProgramWouldKeep) {
                                  "dami: 1.\n");
   }
 
-  const TRunResult help = RunProgram(scratch_, program, {"--help"}, TOutputTo::File, Child(c));
+  const TRunResult help = RunProgram(scratch_, program, {"--help"}, Child(c));
   const std::string named = "\n  " + scratch_.PathOf(c.NamedFile) + "\n";
   EXPECT_NE(help.Output.find(named), std::string::npos) << help.Output;
 }

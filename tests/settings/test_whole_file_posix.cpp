@@ -5,9 +5,13 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <system_error>
+#include <utility>
+#include <vector>
 
 #include "support/temp_folder.h"
 #include "write_faults_posix.h"
@@ -46,7 +50,7 @@ class WholeFile : public ::testing::Test {
 
 TEST_F(WholeFile, ReadsEveryByteOrNothingForAMissingFile) {
   std::string bytes = "\0\r\n\x1A\xFF"s;
-  bytes += std::string(200000, 'x');
+  bytes += std::string(kMaxWholeFileSize - bytes.size(), 'x');
   EXPECT_EQ(ReadWholeFile(folder_.Write("big", bytes)), bytes);
   EXPECT_EQ(ReadWholeFile(folder_.Write("empty", "")), "");
   EXPECT_EQ(ReadWholeFile(folder_.PathOf("missing")), std::nullopt);
@@ -59,6 +63,40 @@ TEST_F(WholeFile, ReadingAFolderRaisesItsError) {
   } catch (const std::system_error& e) {
     EXPECT_EQ(e.code().value(), EISDIR);
   }
+}
+
+// Run in a child process that an alarm ends should a read wait for ever; exits with 0 when every
+// one of them was refused at once with its error.
+[[noreturn]] void ReadEachInTurn(const std::vector<std::pair<std::string, int>>& refused) {
+  ::alarm(20);
+  int wrong = 0;
+  for (const auto& [path, error] : refused) {
+    try {
+      ReadWholeFile(path);
+      std::fprintf(stderr, "read %s\n", path.c_str());
+      ++wrong;
+    } catch (const std::system_error& e) {
+      if (e.code().value() != error) {
+        std::fprintf(stderr, "%s: %s\n", path.c_str(), e.what());
+        ++wrong;
+      }
+    }
+  }
+  std::_Exit(wrong);
+}
+
+TEST_F(WholeFile, RefusesAnythingButARegularFileAndAnyTooLargeWithoutWaiting) {
+  const std::string fifo = folder_.PathOf("fifo.ini");
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0644), 0);
+  std::filesystem::create_symlink("/dev/zero", folder_.PathOf("zero.ini"));
+  // A kernel file: regular, of size 0, and its bytes go on far beyond any limit.
+  std::filesystem::create_symlink("/proc/self/pagemap", folder_.PathOf("pagemap.ini"));
+  folder_.Write("huge.ini", std::string(kMaxWholeFileSize + 1, 'x'));
+  EXPECT_EXIT(ReadEachInTurn({{fifo, EACCES},
+                              {folder_.PathOf("zero.ini"), EACCES},
+                              {folder_.PathOf("pagemap.ini"), EFBIG},
+                              {folder_.PathOf("huge.ini"), EFBIG}}),
+              ::testing::ExitedWithCode(0), "");
 }
 
 TEST_F(WholeFile, CreatesANewFileWithTheUsualPermissions) {

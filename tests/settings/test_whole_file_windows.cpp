@@ -37,7 +37,7 @@ class WholeFile : public ::testing::Test {
 
 TEST_F(WholeFile, ReadsEveryByteOrNothingForAMissingFile) {
   std::string bytes = "\0\r\n\x1A\xFF"s;
-  bytes += std::string(200000, 'x');
+  bytes += std::string(kMaxWholeFileSize - bytes.size(), 'x');
   folder_.Write("big", bytes);
   EXPECT_EQ(ReadWholeFile(WindowsPath("big")), bytes);
   folder_.Write("empty", "");
@@ -60,6 +60,27 @@ TEST_F(WholeFile, ReadingAFolderOrAFileHeldExclusivelyRaisesItsError) {
     ADD_FAILURE() << "read a file held without sharing";
   } catch (const std::system_error& e) {
     EXPECT_EQ(e.code().value(), ERROR_SHARING_VIOLATION);
+  }
+}
+
+// A device the system finds under any folder (NUL here; CON would wait for the keyboard) and a
+// file too large are refused.
+TEST_F(WholeFile, RefusesADeviceAndAFileTooLarge) {
+  folder_.Write("huge.ini", std::string(kMaxWholeFileSize + 1, 'x'));
+  const struct {
+    std::string Path;
+    DWORD Error;
+  } cases[] = {
+      {WindowsPath("NUL"), ERROR_ACCESS_DENIED},
+      {WindowsPath("huge.ini"), ERROR_FILE_TOO_LARGE},
+  };
+  for (const auto& c : cases) {
+    try {
+      ReadWholeFile(c.Path);
+      ADD_FAILURE() << "read " << c.Path;
+    } catch (const std::system_error& e) {
+      EXPECT_EQ(e.code().value(), static_cast<int>(c.Error)) << c.Path << ": " << e.what();
+    }
   }
 }
 

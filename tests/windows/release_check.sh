@@ -54,8 +54,10 @@ mkdir -p "$work/unpacked"
 python3 -c 'import sys, zipfile; zipfile.ZipFile(sys.argv[1]).extractall(sys.argv[2])' \
   "$zip" "$work/unpacked"
 unpacked=$work/unpacked/$name
-check "the zip holds the programs, the samples and the read-me" \
-  test -f "$unpacked/logwer.exe" -a -f "$unpacked/logwer-check.exe" -a -f "$unpacked/CZYTAJ.TXT" \
+check "the zip holds the programs, their data, the contests, the samples and the read-me" \
+  test -f "$unpacked/logwer.exe" -a -f "$unpacked/logwer-check.exe" \
+  -a -f "$unpacked/logwer-score.exe" -a -f "$unpacked/cty.dat" \
+  -a -f "$unpacked/contests/sp-dx-contest.toml" -a -f "$unpacked/CZYTAJ.TXT" \
   -a -f "$unpacked/samples/sp-contest-2009/SP1AAA.cbr"
 check "the read-me is UTF-8 with its mark, lines ending in CR LF" \
   bash -c '[ "$(head -c 3 "$1" | od -An -tx1 | tr -d " ")" = efbbbf ] &&
@@ -66,6 +68,9 @@ check "the unpacked logwer.exe keeps logwer.ini beside it" test -f "$unpacked/lo
 check "the unpacked logwer-check.exe checks the samples (exit 1: findings)" \
   bash -c 'status=0; wine "$1" --settings NUL --date 2009-01-04 "$(winepath -w "$2")" >/dev/null 2>&1 || status=$?; [ $status = 1 ]' \
   _ "$unpacked/logwer-check.exe" "$unpacked/samples/sp-contest-2009"
+check "the unpacked logwer-score.exe finds cty.dat beside it for SP DX Contest (exit 1: findings)" \
+  bash -c 'cd "$2" && status=0; wine "$1" --check-only --contest contests\\sp-dx-contest.toml samples\\sp-contest-2009 >"$3" 2>&1 || status=$?; [ $status = 1 ]' \
+  _ "$unpacked/logwer-score.exe" "$unpacked" "$work/score.out"
 
 local_data=$(windows_folder LOCALAPPDATA)
 start_menu=$(windows_folder APPDATA)/Microsoft/Windows/Start\ Menu/Programs
@@ -88,6 +93,7 @@ for round in keep remove; do
   check "the installer runs silently ($round)" wine "$setup" /S
   check "it installs the programs, the samples, the read-me and the uninstaller" \
     test -f "$installed/logwer.exe" -a -f "$installed/logwer-check.exe" \
+    -a -f "$installed/logwer-score.exe" -a -f "$installed/cty.dat" \
     -a -f "$installed/CZYTAJ.TXT" -a -f "$installed/samples/sp-contest-2009/SP2BBB.log" \
     -a -f "$installed/uninstall.exe"
   check "it adds the Start-menu entry" test -f "$start_menu/Logwer.lnk"

@@ -6,9 +6,11 @@
 
 #include <ostream>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
+#include "checking/cp1250.h"
 #include "settings/profile_file.h"
 #include "support/temp_folder.h"
 
@@ -135,7 +137,6 @@ INSTANTIATE_TEST_SUITE_P(
             "Windows1250Bytes",
             "[Parametry]\r\nPocz\xB9tek=12\xB9\r\nKatalog=C:\\Zawody\\\xA3\xF3\x64\x9F\r\n",
             {{"Parametry", "Pocz\xB9tek"}, {"Parametry", "Katalog"}}},
-        TReadingCase{"CaseBeyondAscii", "[S]\r\nPOCZ\xA5TEK=1\r\n", {{"S", "Pocz\xB9tek"}}},
         TReadingCase{"NulInsideAValue", "[S]\r\nk=ab\0cd\r\n"s, kSk},
         TReadingCase{"BinaryBeforeTheSection", "\x01\xFF\xFE\r\n[S]\r\nk=v\r\n"s, kSk},
         TReadingCase{"Utf8ByteOrderMark",
@@ -153,6 +154,93 @@ INSTANTIATE_TEST_SUITE_P(
                      "[S]\r\nk=" + std::string(5000, 'v') + "\r\nafter=1\r\n",
                      {{"S", "k"}, {"S", "after"}}}),
     [](const ::testing::TestParamInfo<TReadingCase>& info) { return info.param.Name; });
+
+wchar_t UnicodeOf(unsigned char byte) {
+  return static_cast<wchar_t>(cp1250::ToUnicode(byte));
+}
+
+std::wstring Wide(std::string_view cp1250Text) {
+  std::wstring text;
+  for (const char c : cp1250Text) {
+    text += UnicodeOf(static_cast<unsigned char>(c));
+  }
+  return text;
+}
+
+// The defined bytes of Windows-1250 from 0x80 up, and the ASCII letters.
+std::vector<unsigned char> LettersAndHighBytes() {
+  std::vector<unsigned char> bytes;
+  for (int byte = 'A'; byte <= 0xFF; ++byte) {
+    const auto b = static_cast<unsigned char>(byte);
+    if ((byte > 'Z' && byte < 'a') || (byte > 'z' && byte < 0x80) || UnicodeOf(b) == L'\xFFFD') {
+      continue;
+    }
+    bytes.push_back(b);
+  }
+  return bytes;
+}
+
+// Our folding of each byte against the system's own small letter of its character.
+TEST(ProfileNamesAgainstSystem, FoldTheLettersOfWindows1250AsTheSystemCasesThem) {
+  for (const unsigned char byte : LettersAndHighBytes()) {
+    wchar_t small[2] = {UnicodeOf(byte), 0};
+    ::CharLowerW(small);
+    EXPECT_EQ(static_cast<unsigned char>(cp1250::FoldCase(static_cast<char>(byte))),
+              static_cast<unsigned char>(cp1250::FromUnicode(small[0])))
+        << "byte " << int{byte};
+  }
+}
+
+// A section, and a key of a section, for each of those bytes: a name holds the byte between two
+// letters, so that no trimming can touch it, and each value names the byte of its line. Reading
+// a name gives the value of the first line whose name compares equal: the system's folding shows
+// in what comes back. The capitals come first.
+TEST(ProfileNamesAgainstSystem, FindSectionsAndKeysWhateverTheCaseOfTheirLetters) {
+  const std::vector<unsigned char> bytes = LettersAndHighBytes();
+  auto nameWith = [](const char* outer, unsigned char byte) {
+    return std::string(1, outer[0]) + static_cast<char>(byte) + outer[1];
+  };
+  std::string ansi;
+  std::string keys = "[keys]\r\n";
+  for (const unsigned char byte : bytes) {
+    const std::string value = std::to_string(byte);
+    ansi += "[" + nameWith("ss", byte) + "]\r\nk=" + value + "\r\n";
+    keys += nameWith("kk", byte) + "=" + value + "\r\n";
+  }
+  ansi += keys;
+  const TProfileFile ours(ansi);
+  const TTempFolder folder;
+  // The Unicode functions read a file in UTF-16 whatever the ANSI code page; the ANSI ones, which
+  // the program calls, read this file as the Unicode one only where that code page is
+  // Windows-1250.
+  const std::wstring utf16 = L"\xFEFF" + Wide(ansi);
+  folder.Write("wide.ini", std::string_view(reinterpret_cast<const char*>(utf16.data()),
+                                            utf16.size() * sizeof(wchar_t)));
+  const std::wstring widePath = Wide(folder.Path() + "\\wide.ini");
+  folder.Write("ansi.ini", ansi);
+  const std::string ansiPath = folder.Path() + "\\ansi.ini";
+  const bool ansiIs1250 = ::GetACP() == 1250;
+  for (const unsigned char byte : bytes) {
+    wchar_t capital[2] = {UnicodeOf(byte), 0};
+    ::CharUpperW(capital);
+    if (byte >= 0x80 && capital[0] != UnicodeOf(byte) && UnderWine()) {
+      continue;  // wine's profile functions fold the case of ASCII letters alone
+    }
+    for (const TKey& name : {TKey{nameWith("ss", byte), "k"}, TKey{"keys", nameWith("kk", byte)}}) {
+      const std::string read = ours.ReadString(name.Section, name.Key, kDefault);
+      std::vector<wchar_t> buffer(kBufferSize);
+      const DWORD length =
+          ::GetPrivateProfileStringW(Wide(name.Section).c_str(), Wide(name.Key).c_str(), L"DEF",
+                                     buffer.data(), kBufferSize, widePath.c_str());
+      EXPECT_EQ(Wide(read), std::wstring(buffer.data(), length))
+          << "[" << name.Section << "] " << name.Key << " (byte " << int{byte} << ")";
+      if (ansiIs1250) {
+        EXPECT_EQ(read, SystemRead(ansiPath, name))
+            << "[" << name.Section << "] " << name.Key << " (byte " << int{byte} << ")";
+      }
+    }
+  }
+}
 
 // A text to store; it is written as the value that reads back as it (quoted where need be).
 struct TWrite {

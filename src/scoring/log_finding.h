@@ -1,0 +1,60 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace logwer {
+
+// What the whole-log check can find in a log. Each finding names its line (0 for one about the
+// whole log); finding_text.h words it for the organiser and the station.
+enum class TFindingKind : std::uint8_t {
+  // About the whole log.
+  kNoStartOfLog,     // QSO lines, but no START-OF-LOG:
+  kNoEndOfLog,       // no END-OF-LOG: (the log may have been cut short)
+  kNoCallsign,       // no CALLSIGN:; Value is the own call taken from the QSO lines, if any
+  kMissingCategory,  // Subject: a tag the results are divided by, which the log lacks
+  // About one line of the header.
+  kNotCabrilloLine,       // neither a tag nor a QSO line
+  kLineTooLong,           // longer than the reader takes; not judged
+  kBadCallsign,           // Value: a CALLSIGN that is no call sign
+  kCategoryNotPermitted,  // Subject: the tag, Value: its value, Expected: the permitted ones
+  kBadClaimedScore,       // Value: a CLAIMED-SCORE that is not a number
+  // About one QSO line.
+  kLayoutMismatch,    // Value: how many fields the line has, Expected: the layout's
+  kFieldMismatch,     // Side, Subject: the field, Value: the value, Expected: what it must be
+  kBadCall,           // Side: own or worked, Value: a call that is no call sign
+  kUnknownBand,       // Value: a frequency that lies in no band of the Cabrillo table
+  kBandNotPermitted,  // Value: the band's name
+  kUnknownMode,       // Value: a mode that is not Cabrillo's
+  kModeNotPermitted,  // Value: the mode's name
+  kBadDate,           // Value: not a date as YYYY-MM-DD
+  kBadTime,           // Value: not a time as HHMM
+  kOutsidePeriods,    // Value: the date and time, outside every period of the contest
+  kOwnCallDiffers,    // Value: the QSO line's own call, Expected: the CALLSIGN
+  kDuplicate,         // Value: the worked call, Expected: band (and mode), OtherLine: the first
+};
+
+// Whose field a finding is about.
+enum class TFieldSide : std::uint8_t { kNone, kSent, kReceived, kOwnCall, kWorkedCall };
+
+struct TLogFinding {
+  TFindingKind Kind = TFindingKind::kNotCabrilloLine;
+  std::uint32_t Line = 0;  // from 1; 0 for a finding about the whole log
+  std::string LineText;    // the line as read (Windows-1250), empty for the whole log
+  TFieldSide Side = TFieldSide::kNone;
+  std::string Subject;
+  std::string Value;  // as the log holds it (Windows-1250)
+  std::string Expected;
+  std::uint32_t OtherLine = 0;
+};
+
+// Why a file is not taken as a log at all.
+enum class TRejection : std::uint8_t {
+  kNone,
+  kEmpty,        // nothing but blanks
+  kBinary,       // NUL bytes: not a text file
+  kAdif,         // an ADIF log (<EOH>, <EOR>), not a Cabrillo one
+  kNotCabrillo,  // no START-OF-LOG: and no QSO: line
+};
+
+}  // namespace logwer

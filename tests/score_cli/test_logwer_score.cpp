@@ -1,0 +1,272 @@
+// Runs the built logwer-score on small folders and looks at what an organiser would see: the exit
+// status, standard output, standard error and the reports.
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <set>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "support/held_lock_posix.h"
+#include "support/temp_folder.h"
+
+namespace logwer {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::TTempFolder;
+
+struct TRunResult {
+  int ExitStatus = -1;
+  std::string Output;
+  std::string Errors;
+};
+
+// Runs logwer-score with the arguments in the C locale, its output and errors going to files.
+TRunResult RunScore(const TTempFolder& scratch, std::vector<std::string> arguments) {
+  arguments.insert(arguments.begin(), LOGWER_SCORE_PROGRAM);
+  std::vector<char*> argv;
+  for (std::string& argument : arguments) {
+    argv.push_back(argument.data());
+  }
+  argv.push_back(nullptr);
+  const std::string outputPath = scratch.PathOf("stdout");
+  const std::string errorsPath = scratch.PathOf("stderr");
+  const pid_t child = fork();
+  if (child < 0) {
+    throw std::runtime_error("cannot fork");
+  }
+  if (child == 0) {
+    const int output = open(outputPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    const int errors = open(errorsPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    if (output >= 0 && errors >= 0 && dup2(output, STDOUT_FILENO) >= 0 &&
+        dup2(errors, STDERR_FILENO) >= 0 && setenv("LC_ALL", "C", 1) == 0) {
+      execv(argv[0], argv.data());
+    }
+    _exit(127);
+  }
+  int status = 0;
+  if (waitpid(child, &status, 0) != child) {
+    throw std::runtime_error("cannot wait for logwer-score");
+  }
+  return {WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status), scratch.Read("stdout"),
+          scratch.Read("stderr")};
+}
+
+std::set<std::string> Entries(const std::string& folder) {
+  std::set<std::string> names;
+  for (const auto& entry : fs::directory_iterator(folder)) {
+    names.insert(entry.path().filename().string());
+  }
+  return names;
+}
+
+std::string Utf16Le(const std::string& text) {
+  std::string bytes = "\xFF\xFE";
+  for (const char c : text) {
+    bytes += c;
+    bytes += '\0';
+  }
+  return bytes;
+}
+
+class LogwerScore : public ::testing::Test {
+ protected:
+  LogwerScore() : logs_(scratch_.MakeFolder("logs")), reports_(logs_ + "/_logwer_wyniki") {}
+
+  // Three logs with CR LF, LF and UTF-16 line ends, one of them clean, a file that is no log,
+  // and a file that is not listed at all.
+  void WriteMixedFolder() const {
+    scratch_.Write("logs/A.cbr",
+                   "START-OF-LOG: 3.0\r\nCALLSIGN: SP1AAA\r\n"
+                   "QSO: 3512 CW 2009-01-04 1502 SP1AAA 599 001KR SP2BBB 599 004GD\r\n"
+                   "END-OF-LOG:\r\n");
+    scratch_.Write("logs/b.log",
+                   "START-OF-LOG: 3.0\nCALLSIGN: SP2BBB\nCLAIMED-SCORE: 12\n"
+                   "QSO: 3512 CW 2009-1-4 1501 SP2BBB 599 001GD SP3CCC 599 007PZ\n"
+                   "QSO: 3520 CW 2009-01-04 1503 SP2BBB 599 002GD SP1AAA 599 003KR\n"
+                   "QSO: 3521 CW 2009-01-04 1510 SP2BBB 599 003GD SP1AAA 599 004KR\n"
+                   "END-OF-LOG:\n");
+    scratch_.Write("logs/c.cbr", Utf16Le("START-OF-LOG: 3.0\r\nCALLSIGN: SP3CCC\r\n"
+                                         "QSO: 5000 CW 2009-01-04 1505 SP3CCC 599 001PZ "
+                                         "SP1AAA 599 002KR\r\n"));
+    scratch_.Write("logs/notes.log", "Please find my log attached.\r\n");
+    scratch_.Write("logs/readme.txt", "QSO: not a log\r\n");
+  }
+
+  TTempFolder scratch_;
+  std::string logs_;
+  std::string reports_;
+};
+
+TEST_F(LogwerScore, PrintsEveryFindingAndWritesAReportForEachLog) {
+  WriteMixedFolder();
+  const TRunResult result = RunScore(scratch_, {"--check-only", logs_});
+  EXPECT_EQ(result.ExitStatus, 1);
+  EXPECT_EQ(result.Errors, "");
+  EXPECT_EQ(result.Output,
+            logs_ + "/b.log:4: data „2009-1-4” nie jest datą zapisaną jako RRRR-MM-DD\n" + logs_ +
+                "/b.log:6: powtórzenie łączności z wiersza 5: SP1AAA ponownie na 80M CW\n" + logs_ +
+                "/c.cbr: brak wiersza END-OF-LOG:; log może być niekompletny\n" + logs_ +
+                "/c.cbr:3: częstotliwość „5000” nie leży w żadnym paśmie tabeli Cabrillo\n" +
+                logs_ +
+                "/notes.log: odrzucony: to nie jest log Cabrillo (brak wierszy START-OF-LOG: i "
+                "QSO:)\n"
+                "Sprawdzone logi: 4, z uwagami: 2, odrzucone: 1. Raporty: " +
+                reports_ + "\n");
+  EXPECT_EQ(Entries(reports_), (std::set<std::string>{".logwer-score", "SP1AAA.txt", "SP2BBB.txt",
+                                                      "SP3CCC.txt", "notes.txt"}));
+  EXPECT_EQ(scratch_.Read("logs/_logwer_wyniki/SP2BBB.txt"),
+            "Logwer: sprawdzenie logu\r\n"
+            "Zawody: Generic contest\r\n"
+            "Stacja: SP2BBB\r\n"
+            "Plik: b.log\r\n"
+            "\r\n"
+            "Wiersze QSO: 3\r\n"
+            "Deklarowany wynik: 12\r\n"
+            "Powtórzenia: 1\r\n"
+            "Łączności nieważne: 1\r\n"
+            "Uwagi: 2\r\n"
+            "\r\n"
+            "Uwagi\r\n"
+            "wiersz 4: data „2009-1-4” nie jest datą zapisaną jako RRRR-MM-DD\r\n"
+            "    QSO: 3512 CW 2009-1-4 1501 SP2BBB 599 001GD SP3CCC 599 007PZ\r\n"
+            "wiersz 6: powtórzenie łączności z wiersza 5: SP1AAA ponownie na 80M CW\r\n"
+            "    QSO: 3521 CW 2009-01-04 1510 SP2BBB 599 003GD SP1AAA 599 004KR\r\n");
+  EXPECT_EQ(scratch_.Read("logs/_logwer_wyniki/notes.txt"),
+            "Logwer: sprawdzenie logu\r\n"
+            "Zawody: Generic contest\r\n"
+            "Plik: notes.log\r\n"
+            "\r\n"
+            "odrzucony: to nie jest log Cabrillo (brak wierszy START-OF-LOG: i QSO:)\r\n");
+  EXPECT_EQ(Entries(logs_), (std::set<std::string>{"A.cbr", "b.log", "c.cbr", "notes.log",
+                                                   "readme.txt", "_logwer_wyniki"}));
+}
+
+TEST_F(LogwerScore, SpeaksEnglishWhenAskedAndExitsWithZeroWithoutFindings) {
+  WriteMixedFolder();
+  const std::string out = scratch_.PathOf("reports");
+  const TRunResult english =
+      RunScore(scratch_, {"--check-only", "--lang", "en", "--out", out, logs_});
+  EXPECT_EQ(english.ExitStatus, 1);
+  EXPECT_NE(english.Output.find(logs_ + "/b.log:6: duplicate of line 5: SP1AAA again on 80M CW\n"),
+            std::string::npos);
+  EXPECT_NE(english.Output.find("Logs checked: 4, with findings: 2, rejected: 1. Reports: " + out),
+            std::string::npos);
+  EXPECT_EQ(scratch_.Read("reports/SP1AAA.txt"),
+            "Logwer: the check of a log\r\nContest: Generic contest\r\nStation: SP1AAA\r\n"
+            "File: A.cbr\r\n\r\nQSO lines: 1\r\nClaimed score: none\r\nDuplicates: 0\r\n"
+            "Invalid contacts: 0\r\nFindings: 0\r\n\r\nNo findings.\r\n");
+
+  for (const char* name : {"b.log", "c.cbr", "notes.log"}) {
+    fs::remove(scratch_.PathOf(std::string("logs/") + name));
+  }
+  const TRunResult clean = RunScore(scratch_, {"--check-only", "--lang=en", "--out=" + out, logs_});
+  EXPECT_EQ(clean.ExitStatus, 0);
+  EXPECT_EQ(clean.Output, "Logs checked: 1, with findings: 0, rejected: 0. Reports: " + out + "\n");
+  // The second run replaced the first one's reports.
+  EXPECT_EQ(Entries(out), (std::set<std::string>{".logwer-score", "SP1AAA.txt"}));
+}
+
+// SP stations send their province, the others a serial, by cty.dat of hamradio-files.
+TEST_F(LogwerScore, ChecksTheSpDxContestByWhereEachStationIs) {
+  if (!fs::exists("/usr/share/hamradio-files/cty.dat")) {
+    GTEST_SKIP() << "hamradio-files is not installed";
+  }
+  const std::string header =
+      "START-OF-LOG: 3.0\r\nCATEGORY-OPERATOR: SINGLE-OP\r\nCATEGORY-BAND: ALL\r\n"
+      "CATEGORY-MODE: CW\r\nCATEGORY-POWER: LOW\r\n";
+  scratch_.Write("logs/SP9XYZ.cbr",
+                 header +
+                     "CALLSIGN: SP9XYZ\r\n"
+                     "QSO: 3512 CW 2024-04-06 1502 SP9XYZ 599 K DL1ABC 599001\r\n"
+                     "QSO: 3514 CW 2024-04-06 1503 SP9XYZ 599K SQ2AAA 599 G\r\n"
+                     "QSO: 7012 CW 2024-04-06 1504 SP9XYZ 599 K DL2ABC 599 G\r\n"
+                     "END-OF-LOG:\r\n");
+  scratch_.Write("logs/DL1ABC.cbr",
+                 header +
+                     "CALLSIGN: DL1ABC\r\n"
+                     "QSO: 3512 CW 2024-04-06 1502 DL1ABC 599 001 SP9XYZ 599 K\r\n"
+                     "QSO: 3512 CW 2024-04-07 1500 DL1ABC 599 002 SP8AAA 599 R\r\n"
+                     "END-OF-LOG:\r\n");
+  const TRunResult result =
+      RunScore(scratch_, {"--check-only", "--lang", "en", "--contest",
+                          std::string(LOGWER_CONTESTS_DIR) + "/sp-dx-contest.toml", logs_});
+  EXPECT_EQ(result.Errors, "");
+  EXPECT_EQ(result.ExitStatus, 1);
+  EXPECT_EQ(result.Output,
+            logs_ + "/DL1ABC.cbr:8: 2024-04-07 1500 UTC is outside the contest\n" + logs_ +
+                "/SP9XYZ.cbr:9: received exchange \"G\" does not match serial (\\d{1,5})\n"
+                "Logs checked: 2, with findings: 2, rejected: 0. Reports: " +
+                reports_ + "\n");
+}
+
+TEST_F(LogwerScore, RefusesABadDefinitionBeforeItTouchesAnything) {
+  WriteMixedFolder();
+  const std::string definition = scratch_.Write("bad.toml",
+                                                "name = \"Bad\"\n[qso]\nsent = [\"rst\"]\n"
+                                                "received = [\"rts\"]\n[field.rst]\n"
+                                                "pattern = '\\d{3}'\n");
+  const TRunResult result = RunScore(scratch_, {"--check-only", "--contest", definition, logs_});
+  EXPECT_EQ(result.ExitStatus, 2);
+  EXPECT_EQ(result.Output, "");
+  EXPECT_EQ(result.Errors, "logwer-score: " + definition +
+                               ":4: [qso] received names the field \"rts\", which no [field.rts] "
+                               "defines.\n");
+  EXPECT_FALSE(fs::exists(reports_));
+
+  const TRunResult missing =
+      RunScore(scratch_, {"--check-only", "--contest", scratch_.PathOf("none.toml"), logs_});
+  EXPECT_EQ(missing.ExitStatus, 2);
+  EXPECT_EQ(missing.Errors,
+            "logwer-score: " + scratch_.PathOf("none.toml") + ": File not found.\n");
+}
+
+TEST_F(LogwerScore, NeverTouchesAnOutputFolderOfSomeoneElses) {
+  WriteMixedFolder();
+  scratch_.MakeFolder("mine");
+  scratch_.Write("mine/results.xlsx", "the organiser's own");
+  const TRunResult result =
+      RunScore(scratch_, {"--check-only", "--out", scratch_.PathOf("mine"), logs_});
+  EXPECT_EQ(result.ExitStatus, 2);
+  EXPECT_EQ(result.Output, "");
+  EXPECT_EQ(result.Errors, "logwer-score: " + scratch_.PathOf("mine") +
+                               " holds files that logwer-score did not write (results.xlsx); "
+                               "name another output folder, or empty this one.\n");
+  EXPECT_EQ(Entries(scratch_.PathOf("mine")), std::set<std::string>{"results.xlsx"});
+}
+
+// A log that cannot be read ends the run: no reports at all rather than reports of some logs.
+TEST_F(LogwerScore, ALogThatCannotBeReadEndsTheRunWithoutReports) {
+  WriteMixedFolder();
+  const testing::THeldLock writer(scratch_.PathOf("logs/b.log"), F_WRLCK);
+  const TRunResult result = RunScore(scratch_, {"--check-only", logs_});
+  EXPECT_EQ(result.ExitStatus, 2);
+  EXPECT_EQ(result.Errors, "logwer-score: " + logs_ + "/b.log: I/O error 32.\n");
+  EXPECT_EQ(Entries(logs_),
+            (std::set<std::string>{"A.cbr", "b.log", "c.cbr", "notes.log", "readme.txt"}));
+
+  const TRunResult noFolder = RunScore(scratch_, {"--check-only", scratch_.PathOf("none")});
+  EXPECT_EQ(noFolder.ExitStatus, 2);
+  EXPECT_EQ(noFolder.Errors, "logwer-score: " + scratch_.PathOf("none") + ": File not found.\n");
+}
+
+TEST_F(LogwerScore, AUsageErrorSaysWhatIsWrongAndHowToGetHelp) {
+  const TRunResult result = RunScore(scratch_, {"--check-only", "--lang", "de", logs_});
+  EXPECT_EQ(result.ExitStatus, 2);
+  EXPECT_EQ(result.Output, "");
+  EXPECT_EQ(result.Errors,
+            "logwer-score: unknown language 'de' for --lang (known: pl, en)\n"
+            "Try 'logwer-score --help' for more information.\n");
+  const TRunResult help = RunScore(scratch_, {"--help"});
+  EXPECT_EQ(help.ExitStatus, 0);
+  EXPECT_TRUE(help.Output.starts_with("Usage: logwer-score --check-only")) << help.Output;
+}
+
+}  // namespace
+}  // namespace logwer
