@@ -13,22 +13,12 @@
 #include "checking/name_sort_key.h"
 #include "checking/names_in_key_order.h"
 #include "forms/folder_system.h"
+#include "forms/system_path.h"
 #include "forms/utf8_text.h"
 
 namespace logwer {
 
 namespace {
-
-constexpr int kBadNameCode = 123;
-
-// A NUL byte would silently cut the path short and name another folder, so such a path names
-// none at all.
-const char* SystemPath(const std::string& path) {
-  if (path.find('\0') != std::string::npos) {
-    throw EInOutError(kBadNameCode);
-  }
-  return path.c_str();
-}
 
 std::string ParentOf(const std::string& path) {
   const std::string::size_type slash = path.rfind('/');
