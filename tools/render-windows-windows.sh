@@ -14,6 +14,11 @@ export WINEPREFIX=$build/render-prefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,
 work=$(mktemp -d)
 trap 'wineserver -k 2>/dev/null || true; rm -rf "$work"' EXIT
 wineboot -i >/dev/null 2>&1
+# Title-bar buttons are drawn with the Marlett font, which wine ships apart (fonts-wine) and does
+# not always find: put it where the system keeps its fonts, when it is installed.
+if [ -f /usr/share/wine/fonts/marlett.ttf ]; then
+  cp /usr/share/wine/fonts/marlett.ttf "$WINEPREFIX/drive_c/windows/Fonts/"
+fi
 wine explorer /desktop=logwer,1024x768 "$build/src/winui/logwer-render-windows.exe" \
   "$(winepath -w "$work")"
 mkdir -p docs/images
