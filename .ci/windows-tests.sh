@@ -1,9 +1,16 @@
 #!/bin/bash
-# Cross-compiles the window-free code and logwer-check.exe for 64-bit Windows, runs the test suite
-# under wine, then checks that logwer-check.exe writes the same reports as the Linux logwer-check.
-# Needs only Debian packages (cmake ninja-build g++ g++-mingw-w64-x86-64-posix wine wine64
-# googletest); no display. Exits non-zero when anything fails.
+# Cross-compiles Logwer for 64-bit Windows (logwer.exe, logwer-check.exe, logwer-score.exe and the
+# tests), runs the test suite under wine, the windows on the screen of a virtual X server, then
+# checks that logwer-check.exe writes the same reports as the Linux logwer-check, and builds,
+# installs and uninstalls the release (scripts/release-windows.sh). Needs only Debian packages
+# (cmake ninja-build g++ g++-mingw-w64-x86-64-posix wine wine64 googletest libtomlplusplus-dev
+# hamradio-files xvfb xauth nsis python3). Exits non-zero when anything fails.
 set -euo pipefail
+
+# Everything runs in one virtual X server, which wine's services started below connect to too.
+if [ -z "${LOGWER_IN_XVFB:-}" ]; then
+  exec xvfb-run -a -s "-screen 0 1280x1024x24" env LOGWER_IN_XVFB=1 bash "$0" "$@"
+fi
 
 source_dir=$(cd "$(dirname "$0")/.." && pwd)
 build_dir=$source_dir/build-win
@@ -35,6 +42,11 @@ if ! wineboot -i >"$boot_log" 2>&1; then
   exit 1
 fi
 wineserver -w
+# The windows in one desktop that wine keeps itself: without a window manager on the X server,
+# wine would wait for one at every change of the active window.
+wine reg add 'HKCU\Software\Wine\Explorer' /v Desktop /d Default /f >>"$boot_log" 2>&1
+wine reg add 'HKCU\Software\Wine\Explorer\Desktops' /v Default /d 1280x1024 /f >>"$boot_log" 2>&1
+wineserver -w
 wineserver -p
 wineboot >>"$boot_log" 2>&1
 
@@ -42,4 +54,11 @@ status=0
 ctest --preset windows || status=1
 "$source_dir/tests/windows/report_parity.sh" "$native_dir/src/cli/logwer-check" \
   "$build_dir/src/cli/logwer-check.exe" "$build_dir/report-parity" || status=1
+# The release as the README tells users to make it, from the programs built above.
+if bash "$source_dir/scripts/release-windows.sh" "$build_dir" "$build_dir/release"; then
+  "$source_dir/tests/windows/release_check.sh" "$build_dir/release" \
+    "$build_dir/tests/windows/press-window-button.exe" "$build_dir/release-check" || status=1
+else
+  status=1
+fi
 exit $status

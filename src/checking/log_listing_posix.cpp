@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "checking/byte_text.h"
+#include "checking/folder_entries_posix.h"
 #include "checking/last_io_error.h"
 #include "checking/name_sort_key.h"
 #include "checking/names_in_key_order.h"
@@ -17,10 +18,6 @@
 namespace logwer {
 
 namespace {
-
-struct TDirCloser {
-  void operator()(DIR* dir) const { ::closedir(dir); }
-};
 
 bool HasLogExtension(std::string_view name) {
   if (name.size() < 4) {
@@ -55,28 +52,16 @@ bool IsRegularFile(DIR* dir, const dirent& entry) {
 }  // namespace
 
 std::vector<std::string> ListLogFiles(const std::string& folder) {
-  const std::unique_ptr<DIR, TDirCloser> dir(::opendir(folder.c_str()));
-  if (!dir) {
-    ThrowLastIoError();
-  }
   TKeyedNames keyed;  // collation key, name
-  for (;;) {
-    errno = 0;
-    const dirent* entry = ::readdir(dir.get());
-    if (entry == nullptr) {
-      if (errno != 0) {
-        ThrowLastIoError();
-      }
-      break;
-    }
-    const std::string_view name = entry->d_name;
-    if (name.front() == '.' || !HasLogExtension(name) || !IsRegularFile(dir.get(), *entry)) {
-      continue;
+  VisitFolderEntries(folder.c_str(), [&](DIR* dir, const dirent& entry) {
+    const std::string_view name = entry.d_name;
+    if (name.front() == '.' || !HasLogExtension(name) || !IsRegularFile(dir, entry)) {
+      return;
     }
     std::string bare(name);
     std::string key = NameSortKey(bare);
     keyed.emplace_back(std::move(key), std::move(bare));
-  }
+  });
   return NamesInKeyOrder(std::move(keyed));
 }
 

@@ -16,10 +16,16 @@ struct TFolderLevel {
   friend bool operator==(const TFolderLevel&, const TFolderLevel&) = default;
 };
 
+// What kind of drive a drive is, which decides how a system of drive letters shows it in the
+// drive list: a removable drive by its letter alone, a network drive with its network name, any
+// other with its volume label.
+enum class TDriveKind { dkVolume, dkRemovable, dkNetwork };
+
 // One drive of the folder window's drive list: its root folder and its label, if any.
 struct TDrive {
   std::string Root;
-  std::string Label;
+  std::string Label;  // a network drive's network name
+  TDriveKind Kind = TDriveKind::dkVolume;
 };
 
 class TFolderSystem {

@@ -7,6 +7,7 @@
 #include <memory>
 #include <utility>
 
+#include "checking/folder_entries_posix.h"
 #include "checking/io_error.h"
 #include "checking/last_io_error.h"
 #include "checking/log_listing.h"
@@ -14,21 +15,11 @@
 #include "checking/names_in_key_order.h"
 #include "checking/utf8_text.h"
 #include "forms/folder_system.h"
+#include "forms/system_path.h"
 
 namespace logwer {
 
 namespace {
-
-constexpr int kBadNameCode = 123;
-
-// A NUL byte would silently cut the path short and name another folder, so such a path names
-// none at all.
-const char* SystemPath(const std::string& path) {
-  if (path.find('\0') != std::string::npos) {
-    throw EInOutError(kBadNameCode);
-  }
-  return path.c_str();
-}
 
 std::string ParentOf(const std::string& path) {
   const std::string::size_type slash = path.rfind('/');
@@ -37,10 +28,6 @@ std::string ParentOf(const std::string& path) {
   }
   return slash == 0 ? std::string("/") : path.substr(0, slash);
 }
-
-struct TDirCloser {
-  void operator()(DIR* dir) const { ::closedir(dir); }
-};
 
 // A folder, or a link that leads to one. An entry whose status cannot be read (it vanished, or it
 // is a link that leads nowhere) is no folder to show.
@@ -86,29 +73,14 @@ class TPosixFolders : public TFolderSystem {
   }
 
   std::vector<std::string> SubfolderNames(const std::string& folder) override {
-    std::unique_ptr<DIR, TDirCloser> dir(::opendir(SystemPath(folder)));
-    if (!dir) {
-      ThrowLastIoError();
-    }
     TKeyedNames keyed;  // sort key, name
-    for (;;) {
-      errno = 0;
-      const dirent* entry = ::readdir(dir.get());
-      if (entry == nullptr) {
-        if (errno != 0) {
-          ThrowLastIoError();
-        }
-        break;
-      }
-      if (entry->d_name[0] != '.' && IsFolder(dir.get(), *entry)) {
-        std::string name = entry->d_name;
+    VisitFolderEntries(SystemPath(folder), [&](DIR* dir, const dirent& entry) {
+      if (entry.d_name[0] != '.' && IsFolder(dir, entry)) {
+        std::string name = entry.d_name;
         std::string key = NameSortKey(name);
         keyed.emplace_back(std::move(key), std::move(name));
       }
-    }
-    if (::closedir(dir.release()) != 0) {
-      ThrowLastIoError();
-    }
+    });
     return NamesInKeyOrder(std::move(keyed));
   }
 

@@ -7,19 +7,12 @@
 #include <cstdio>
 #include <memory>
 
+#include "checking/folder_entries_posix.h"
 #include "checking/last_io_error.h"
 #include "checking/raw_file.h"
 #include "scoring/folder_entries.h"
 
 namespace logwer {
-
-namespace {
-
-struct TDirCloser {
-  void operator()(DIR* dir) const { ::closedir(dir); }
-};
-
-}  // namespace
 
 TPathKind PathKind(const std::string& path) {
   struct stat status {};
@@ -34,29 +27,18 @@ TPathKind PathKind(const std::string& path) {
 
 // The kind readdir tells, asked of the file system only where it does not.
 std::vector<TFolderEntry> FolderEntries(const std::string& folder) {
-  const std::unique_ptr<DIR, TDirCloser> dir(::opendir(folder.c_str()));
-  if (!dir) {
-    ThrowLastIoError();
-  }
   std::vector<TFolderEntry> entries;
-  for (;;) {
-    errno = 0;
-    const dirent* entry = ::readdir(dir.get());
-    if (entry == nullptr) {
-      if (errno != 0) {
-        ThrowLastIoError();
-      }
-      return entries;
-    }
-    std::string name = entry->d_name;
+  VisitFolderEntries(folder.c_str(), [&](DIR*, const dirent& entry) {
+    std::string name = entry.d_name;
     if (name == "." || name == "..") {
-      continue;
+      return;
     }
-    const TPathKind kind = entry->d_type == DT_UNKNOWN ? PathKind(folder + "/" + name)
-                           : entry->d_type == DT_DIR   ? TPathKind::kFolder
-                                                       : TPathKind::kOther;
+    const TPathKind kind = entry.d_type == DT_UNKNOWN ? PathKind(folder + "/" + name)
+                           : entry.d_type == DT_DIR   ? TPathKind::kFolder
+                                                      : TPathKind::kOther;
     entries.push_back({std::move(name), kind});
-  }
+  });
+  return entries;
 }
 
 TRawFile CreateNewFile(const std::string& path) {

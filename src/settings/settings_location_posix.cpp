@@ -9,6 +9,7 @@
 #include <system_error>
 #include <vector>
 
+#include "checking/executable_folder.h"
 #include "settings/settings_location.h"
 #include "settings/settings_store.h"
 
@@ -56,27 +57,9 @@ std::optional<std::string> PasswordDatabaseHome() {
   }
 }
 
-std::string ExecutablePath() {
-  std::vector<char> buffer(256);
-  for (;;) {
-    const ssize_t length = ::readlink("/proc/self/exe", buffer.data(), buffer.size());
-    if (length < 0) {
-      throw std::system_error(errno, std::system_category(), "readlink /proc/self/exe");
-    }
-    // A result that fills the buffer may have been cut: try again with more room.
-    if (static_cast<std::size_t>(length) < buffer.size()) {
-      return std::string(buffer.data(), static_cast<std::size_t>(length));
-    }
-    buffer.resize(buffer.size() * 2);
-  }
-}
-
 class TPosixMachine final : public TSettingsMachine {
  public:
-  std::string ExecutableFolder() const override {
-    const std::string executable = ExecutablePath();
-    return executable.substr(0, executable.rfind('/') + 1);
-  }
+  std::string ExecutableFolder() const override { return logwer::ExecutableFolder(); }
 
   bool FileExists(const std::string& path) const override { return SettingsFileExists(path); }
 

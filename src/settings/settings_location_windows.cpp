@@ -8,29 +8,13 @@
 #include <system_error>
 #include <vector>
 
+#include "checking/executable_folder.h"
 #include "settings/settings_location.h"
 #include "settings/settings_store.h"
 
 namespace logwer {
 
 namespace {
-
-std::string ExecutablePath() {
-  std::vector<char> buffer(MAX_PATH);
-  for (;;) {
-    const DWORD size = static_cast<DWORD>(buffer.size());
-    const DWORD length = ::GetModuleFileNameA(nullptr, buffer.data(), size);
-    if (length == 0) {
-      throw std::system_error(static_cast<int>(::GetLastError()), std::system_category(),
-                              "GetModuleFileNameA");
-    }
-    // A name that fills the buffer has been cut: try again with more room.
-    if (length < size) {
-      return std::string(buffer.data(), length);
-    }
-    buffer.resize(buffer.size() * 2);
-  }
-}
 
 // The path in the ANSI code page the program's file functions take; nullopt when a character of
 // it has no place there (a best-fit look-alike would name another folder).
@@ -50,10 +34,7 @@ std::optional<std::string> AnsiPath(const wchar_t* path) {
 
 class TWindowsMachine final : public TSettingsMachine {
  public:
-  std::string ExecutableFolder() const override {
-    const std::string executable = ExecutablePath();
-    return executable.substr(0, executable.rfind('\\') + 1);
-  }
+  std::string ExecutableFolder() const override { return logwer::ExecutableFolder(); }
 
   bool FileExists(const std::string& path) const override { return SettingsFileExists(path); }
 

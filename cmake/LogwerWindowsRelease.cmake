@@ -1,0 +1,26 @@
+# What the Windows release holds, for scripts/release-windows.sh: the build writes
+# release-windows.txt beside itself, with the version, the path of each program below, the data
+# files that go beside them and the folders that go with them. A program added to the release is
+# one line here.
+set(LOGWER_RELEASE_PROGRAMS
+  logwer
+  logwer-check
+  logwer-score
+)
+
+# logwer-score looks for cty.dat beside itself; Debian's hamradio-files ships it, with the notice
+# its licence asks to go with it.
+find_file(LOGWER_COUNTRY_FILE cty.dat PATHS /usr/share/hamradio-files NO_DEFAULT_PATH
+          NO_CMAKE_FIND_ROOT_PATH)
+find_file(LOGWER_COUNTRY_FILE_NOTICE copyright PATHS /usr/share/doc/hamradio-files NO_DEFAULT_PATH
+          NO_CMAKE_FIND_ROOT_PATH)
+
+set(LOGWER_RELEASE_LIST "version ${PROJECT_VERSION}\n")
+foreach(program IN LISTS LOGWER_RELEASE_PROGRAMS)
+  string(APPEND LOGWER_RELEASE_LIST "program $<TARGET_FILE:${program}>\n")
+endforeach()
+string(APPEND LOGWER_RELEASE_LIST "file ${LOGWER_COUNTRY_FILE} cty.dat\n")
+string(APPEND LOGWER_RELEASE_LIST "file ${LOGWER_COUNTRY_FILE_NOTICE} cty.dat-copyright.txt\n")
+string(APPEND LOGWER_RELEASE_LIST "folder ${PROJECT_SOURCE_DIR}/contests contests\n")
+string(APPEND LOGWER_RELEASE_LIST "folder ${PROJECT_SOURCE_DIR}/samples/sp-contest-2009 samples/sp-contest-2009\n")
+file(GENERATE OUTPUT ${CMAKE_BINARY_DIR}/release-windows.txt CONTENT "${LOGWER_RELEASE_LIST}")

@@ -1,0 +1,108 @@
+#!/usr/bin/env bash
+# Builds the release for Windows users:
+#   logwer-<version>-win64.zip        the programs, their data files, the contest definitions, the
+#                                     sample logs and a read-me in Polish, in one folder that runs
+#                                     wherever it is unpacked;
+#   logwer-<version>-win64-setup.exe  an installer for the current user (NSIS).
+# What they hold is what the build lists in release-windows.txt (cmake/LogwerWindowsRelease.cmake).
+#   scripts/release-windows.sh [BUILD_DIR [OUTPUT_DIR]]
+# BUILD_DIR (default build-release-win) is a Windows build, configured here when it is not one
+# yet; OUTPUT_DIR defaults to BUILD_DIR/release. Needs cmake, ninja-build,
+# g++-mingw-w64-x86-64-posix, libtomlplusplus-dev, hamradio-files, nsis and python3.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+source_dir=$PWD
+build=$(realpath -m "${1:-build-release-win}")
+output=$(realpath -m "${2:-$build/release}")
+
+if [ ! -f "$build/build.ninja" ]; then
+  cmake -S . -B "$build" -G Ninja \
+    -DCMAKE_TOOLCHAIN_FILE="$source_dir/cmake/toolchain-mingw-w64-x86_64.cmake" \
+    -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE="-O2 -DNDEBUG" -DLOGWER_WERROR=ON \
+    -DLOGWER_BUILD_TESTS=OFF
+fi
+cmake --build "$build"
+
+list=$build/release-windows.txt
+version=$(sed -n 's/^version //p' "$list")
+mapfile -t programs < <(sed -n 's/^program //p' "$list")
+if [ -z "$version" ] || [ ${#programs[@]} -eq 0 ]; then
+  echo "release-windows: $list names no version or no program" >&2
+  exit 1
+fi
+name=logwer-$version-win64
+stage=$output/$name
+work=$output/installer
+rm -rf "$stage" "$work" "$output/$name.zip" "$output/$name-setup.exe"
+mkdir -p "$stage" "$work"
+
+for program in "${programs[@]}"; do
+  cp "$program" "$stage/"
+  x86_64-w64-mingw32-strip --strip-unneeded "$stage/$(basename "$program")"
+done
+# Data files beside the programs and folders with them: "file SOURCE NAME", "folder SOURCE NAME".
+while read -r kind source target; do
+  if [ ! -e "$source" ]; then
+    echo "release-windows: $source is missing (install hamradio-files for cty.dat)" >&2
+    exit 1
+  fi
+  mkdir -p "$(dirname "$stage/$target")"
+  if [ "$kind" = file ]; then
+    cp "$source" "$stage/$target"
+  else
+    cp -r "$source" "$stage/$target"
+  fi
+done < <(grep -E '^(file|folder) ' "$list")
+# The read-me as Windows' Notepad reads it at once: UTF-8 with its byte-order mark, CR LF.
+{
+  printf '\xEF\xBB\xBF'
+  sed -e "s/@VERSION@/$version/g" -e 's/$/\r/' packaging/windows/CZYTAJ.TXT
+} >"$stage/CZYTAJ.TXT"
+
+python3 - "$stage" "$output/$name.zip" "$work/files.nsh" <<'PYTHON'
+import os
+import sys
+import zipfile
+
+stage, archive, include = sys.argv[1:]
+root = os.path.dirname(stage)
+folders = []
+files = []
+for folder, subfolders, names in os.walk(stage):
+    subfolders.sort()
+    relative = os.path.relpath(folder, stage)
+    folders.append("" if relative == "." else relative)
+    files.extend(os.path.join(folder, name) for name in sorted(names))
+
+# The zip holds one folder, named like the release.
+with zipfile.ZipFile(archive, "w", zipfile.ZIP_DEFLATED, compresslevel=9) as out:
+    for path in files:
+        out.write(path, os.path.relpath(path, root))
+
+
+def windows(relative: str) -> str:
+    return "$INSTDIR" + ("\\" + relative.replace("/", "\\") if relative else "")
+
+
+# The installer installs exactly these files, and the uninstaller removes exactly these, then
+# their folders when nothing else is left in them.
+lines = ["!macro InstallFiles"]
+for folder in folders:
+    lines.append(f'  SetOutPath "{windows(folder)}"')
+    for path in files:
+        if os.path.relpath(os.path.dirname(path), stage) == (folder or "."):
+            lines.append(f'  File "{path}"')
+lines += ["!macroend", "", "!macro RemoveFiles"]
+for path in files:
+    lines.append(f'  Delete "{windows(os.path.relpath(path, stage))}"')
+for folder in sorted((f for f in folders if f), key=lambda f: -f.count("/")):
+    lines.append(f'  RMDir "{windows(folder)}"')
+lines.append("!macroend")
+with open(include, "w", encoding="utf-8") as out:
+    out.write("\n".join(lines) + "\n")
+PYTHON
+
+cp packaging/logwer.ico "$work/"
+makensis -V2 -DVERSION="$version" -DWORK="$work" -DOUTFILE="$output/$name-setup.exe" \
+  packaging/windows/logwer.nsi
+echo "written: $output/$name.zip $output/$name-setup.exe"

@@ -1,0 +1,211 @@
+#include <windows.h>
+
+#include <string>
+#include <utility>
+
+#include "checking/file_path.h"
+#include "checking/file_search_windows.h"
+#include "checking/io_error.h"
+#include "checking/last_io_error.h"
+#include "checking/log_listing.h"
+#include "checking/name_sort_key.h"
+#include "checking/names_in_key_order.h"
+#include "forms/folder_system.h"
+#include "forms/system_path.h"
+#include "forms/wide_text.h"
+
+namespace logwer {
+
+namespace {
+
+// The system's comparison of file names: letter case ignored as the file system ignores it.
+bool SameNameIgnoringCase(std::string_view a, std::string_view b) {
+  const std::wstring wideA = WideFromAnsi(a);
+  const std::wstring wideB = WideFromAnsi(b);
+  return ::CompareStringOrdinal(wideA.data(), static_cast<int>(wideA.size()), wideB.data(),
+                                static_cast<int>(wideB.size()), TRUE) == CSTR_EQUAL;
+}
+
+bool IsSeparator(char c) {
+  return c == '\\' || c == '/';
+}
+
+bool IsBareDrive(const std::string& path) {
+  return path.size() == 2 && path[1] == ':';
+}
+
+// The length of the root of an absolute path: "C:\" of C:\logs, "\\server\share\" of
+// \\server\share\logs; 0 for a path of another form.
+std::size_t RootLength(const std::string& path) {
+  if (path.size() >= 3 && path[1] == ':' && IsSeparator(path[2])) {
+    return 3;
+  }
+  if (path.size() >= 2 && IsSeparator(path[0]) && IsSeparator(path[1])) {
+    std::size_t end = 2;
+    for (int parts = 0; parts < 2 && end < path.size(); ++parts) {
+      while (end < path.size() && !IsSeparator(path[end])) {
+        ++end;
+      }
+      if (end < path.size()) {
+        ++end;  // the separator after the server, then after the share
+      }
+    }
+    return end;
+  }
+  return 0;
+}
+
+// Folders are separated by "\", a drive's root is "C:\", paths are compared without regard to
+// case, hidden and system folders are left out, and names are bytes of the ANSI code page.
+class TWindowsFolders : public TFolderSystem {
+ public:
+  std::string CurrentFolder() override {
+    const DWORD size = ::GetCurrentDirectoryA(0, nullptr);
+    if (size == 0) {
+      ThrowLastIoError();
+    }
+    std::string folder(size, '\0');
+    const DWORD length = ::GetCurrentDirectoryA(size, folder.data());
+    if (length == 0 || length >= size) {
+      ThrowLastIoError();
+    }
+    folder.resize(length);
+    return folder;
+  }
+
+  // A bare drive ("D:") stands for the folder the system keeps for that drive, normally its root.
+  std::string FolderToEnter(const std::string& path) override {
+    if (IsBareDrive(path)) {
+      std::string full(MAX_PATH, '\0');
+      const DWORD length =
+          ::GetFullPathNameA(path.c_str(), static_cast<DWORD>(full.size()), full.data(), nullptr);
+      if (length == 0 || length >= full.size()) {
+        return path + "\\";
+      }
+      full.resize(length);
+      if (full.size() > RootLength(full) && IsSeparator(full.back())) {
+        full.pop_back();  // as the current directory is spelt
+      }
+      return full;
+    }
+    const DWORD attributes = ::GetFileAttributesA(SystemPath(path));
+    if (attributes == INVALID_FILE_ATTRIBUTES || (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0) {
+      return path;  // a folder, or nothing at all: entering it reports why
+    }
+    std::string::size_type end = path.size();
+    while (end > 0 && !IsSeparator(path[end - 1])) {
+      --end;
+    }
+    const std::string::size_type root = RootLength(path);
+    if (end <= root) {
+      return path.substr(0, root);  // a file in a root
+    }
+    return path.substr(0, end - 1);
+  }
+
+  void EnterFolder(const std::string& folder) override {
+    if (!::SetCurrentDirectoryA(SystemPath(folder))) {
+      ThrowLastIoError();
+    }
+  }
+
+  std::vector<std::string> SubfolderNames(const std::string& folder) override {
+    WIN32_FIND_DATAA found{};
+    const HANDLE handle = ::FindFirstFileA(SystemPath(JoinPath(folder, "*")), &found);
+    if (handle == INVALID_HANDLE_VALUE) {
+      if (::GetLastError() == ERROR_FILE_NOT_FOUND) {
+        return {};  // an empty root: not even "." and ".."
+      }
+      ThrowLastIoError();
+    }
+    const TFileSearch search(handle);
+    TKeyedNames keyed;  // sort key, name
+    do {
+      const std::string_view name = found.cFileName;
+      const bool folderEntry = (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
+      const bool hidden =
+          (found.dwFileAttributes & (FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM)) != 0;
+      if (folderEntry && !hidden && name != "." && name != "..") {
+        std::string key = NameSortKey(std::string(name));
+        keyed.emplace_back(std::move(key), std::string(name));
+      }
+    } while (::FindNextFileA(search.Get(), &found));
+    if (::GetLastError() != ERROR_NO_MORE_FILES) {
+      ThrowLastIoError();
+    }
+    return NamesInKeyOrder(std::move(keyed));
+  }
+
+  std::vector<std::string> LogFileNames(const std::string& folder) override {
+    return ListLogFiles(SystemPath(folder));
+  }
+
+  std::vector<TFolderLevel> FolderLevels(const std::string& folder) override {
+    const std::size_t rootLength = RootLength(folder);
+    if (rootLength == 0) {
+      return {{folder, folder}};
+    }
+    std::vector<TFolderLevel> levels{{folder.substr(0, rootLength), folder.substr(0, rootLength)}};
+    std::size_t start = rootLength;
+    while (start < folder.size()) {
+      std::size_t end = start;
+      while (end < folder.size() && !IsSeparator(folder[end])) {
+        ++end;
+      }
+      if (end > start) {
+        levels.push_back({folder.substr(start, end - start), folder.substr(0, end)});
+      }
+      start = end + 1;
+    }
+    return levels;
+  }
+
+  std::string ChildFolder(const std::string& folder, const std::string& name) override {
+    return !folder.empty() && IsSeparator(folder.back()) ? folder + name : folder + "\\" + name;
+  }
+
+  bool SamePath(const std::string& a, const std::string& b) override {
+    return SameNameIgnoringCase(a, b);
+  }
+
+  bool IsInsideFolder(const std::string& path, const std::string& folder) override {
+    if (path.size() < folder.size() ||
+        !SameNameIgnoringCase(std::string_view(path).substr(0, folder.size()), folder)) {
+      return false;
+    }
+    return path.size() == folder.size() || folder.empty() || IsSeparator(folder.back()) ||
+           folder.back() == ':' || IsSeparator(path[folder.size()]);
+  }
+
+  std::string DisplayText(std::string_view name) override {
+    return Utf8FromWide(WideFromAnsi(name));
+  }
+
+  // In lower case, as the system's drive lists show them: "a:", "c: [system]",
+  // "z: \\server\logs".
+  std::string DriveRowText(const TDrive& drive) override {
+    std::string row = drive.Root.substr(0, 2);
+    switch (drive.Kind) {
+      case TDriveKind::dkRemovable:
+        break;
+      case TDriveKind::dkNetwork:
+        row += " " + drive.Label;
+        break;
+      case TDriveKind::dkVolume:
+        row += " [" + drive.Label + "]";
+        break;
+    }
+    std::wstring wide = WideFromAnsi(row);
+    ::CharLowerBuffW(wide.data(), static_cast<DWORD>(wide.size()));
+    return Utf8FromWide(wide);
+  }
+};
+
+}  // namespace
+
+TFolderSystem& SystemFolders() {
+  static TWindowsFolders folders;
+  return folders;
+}
+
+}  // namespace logwer

@@ -1,0 +1,49 @@
+#include "winui/main_window.h"
+
+#include <utility>
+
+#include "forms/folder_system.h"
+#include "forms/window_description.h"
+#include "winui/control_views.h"
+
+namespace logwer {
+
+TWinForm1::TWinForm1(TProgramEnvironment& environment, TMessageBoxes& boxes,
+                     std::function<TShortDateFormat()> readDateFormat)
+    : TWinForm(MainWindowDescription(), environment.Settings.DateFormat, boxes),
+      environment_(environment),
+      readDateFormat_(std::move(readDateFormat)),
+      logic_(environment, SystemFolders(), *this, boxes) {
+  OnClick("Button1", [this] { logic_.Button1Click(); });
+  OnClick("Button2", [this] { logic_.Button2Click(); });
+  OnClick("Button3", [this] { logic_.Button3Click(); });
+  OnClick("Button4", [this] { logic_.Button4Click(); });
+}
+
+void TWinForm1::Closing() {
+  bool close = false;
+  Run([&] { close = logic_.FormClose(); });
+  if (close) {
+    ::DestroyWindow(Handle());
+  }
+}
+
+bool TWinForm1::OnMessage(UINT message, WPARAM /*wParam*/, LPARAM /*lParam*/, LRESULT& result) {
+  switch (message) {
+    case WM_SETTINGCHANGE:
+      Run([this] {
+        environment_.Settings.DateFormat = readDateFormat_();
+        WinDatePicker("DateTimePicker1").SetFormat(environment_.Settings.DateFormat);
+      });
+      result = 0;
+      return true;
+    case WM_DESTROY:
+      ::PostQuitMessage(0);  // the main window's end is the program's
+      result = 0;
+      return true;
+    default:
+      return false;
+  }
+}
+
+}  // namespace logwer

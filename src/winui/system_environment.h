@@ -1,0 +1,11 @@
+#pragma once
+
+#include "forms/program_environment.h"
+
+namespace logwer {
+
+// The settings file DefaultSettingsPath names, the user's short date format, today and the
+// system's drives.
+TProgramEnvironment SystemEnvironment();
+
+}  // namespace logwer
