@@ -144,11 +144,14 @@ def build(build_dir):
             build_dir / "bench" / "bench-measure", build_dir / "bench" / "bench-score-phases")
 
 
-def timed(label, wc, score, measure, rounds, qso_lines):
+def timed(label, wc, score, measure, rounds, qso_lines, max_ratio=MAX_RATIO,
+          max_bytes_per_line=MAX_BYTES_PER_LINE, name="logwer-score --check-only"):
+    """Runs wc and score alternately after a warm-up of each; prints and returns their medians,
+    the ratio and the peak memory per QSO line, and whether both targets are met."""
     for argv in (wc, score):  # warm-up: both then read from the page cache
         _, status, _ = run_once(measure, argv, ROOT)
         if status != 0:
-            sys.exit(f"{argv[0]} failed with status {status}: a generated line has a finding?")
+            sys.exit(f"{argv[0]} failed with status {status} in its warm-up run")
     wc_times, score_times, peaks = [], [], []
     for round_index in range(rounds):
         order = [(wc, wc_times), (score, score_times)]
@@ -168,15 +171,15 @@ def timed(label, wc, score, measure, rounds, qso_lines):
         "score_peak_rss_mb": peak_mb,
         "bytes_per_qso_line": peak_mb * 1024 * 1024 / qso_lines,
     }
-    result["passed"] = (result["ratio"] <= MAX_RATIO and
-                        result["bytes_per_qso_line"] < MAX_BYTES_PER_LINE)
+    result["passed"] = (result["ratio"] <= max_ratio and
+                        result["bytes_per_qso_line"] < max_bytes_per_line)
     print(f"{label}:")
-    print(f"  wc -l                       median {wc_median:.3f} s")
-    print(f"  logwer-score --check-only   median {score_median:.3f} s")
-    print(f"  ratio                       {result['ratio']:.2f} (target <= {MAX_RATIO:g})")
+    print(f"  {'wc -l':<28}median {wc_median:.3f} s")
+    print(f"  {name:<28}median {score_median:.3f} s")
+    print(f"  ratio                       {result['ratio']:.2f} (target <= {max_ratio:g})")
     print(f"  peak RSS                    {peak_mb:.1f} MB, "
           f"{result['bytes_per_qso_line']:.1f} bytes per QSO line "
-          f"(target < {MAX_BYTES_PER_LINE:g})")
+          f"(target < {max_bytes_per_line:g})")
     print(f"  {'PASS' if result['passed'] else 'FAIL'}", flush=True)
     return result
 

@@ -118,9 +118,18 @@ char FoldCase(char byte) {
 std::string ToUtf8(std::string_view cp1250Text) {
   std::string out;
   out.reserve(cp1250Text.size());
-  for (char c : cp1250Text) {
-    AppendUtf8(ToUnicode(static_cast<unsigned char>(c)), out);
+  // The texts are nearly all ASCII, which is the same in both: copied a run at a time.
+  std::size_t runStart = 0;
+  for (std::size_t i = 0; i < cp1250Text.size(); ++i) {
+    const auto byte = static_cast<unsigned char>(cp1250Text[i]);
+    if (byte < 0x80) {
+      continue;
+    }
+    out.append(cp1250Text.substr(runStart, i - runStart));
+    AppendUtf8(ToUnicode(byte), out);
+    runStart = i + 1;
   }
+  out.append(cp1250Text.substr(runStart));
   return out;
 }
 

@@ -6,6 +6,7 @@ namespace logwer {
 
 std::string ShownUtf8FromCp1250(std::string_view cp1250Text) {
   std::string shown;
+  shown.reserve(cp1250Text.size());
   std::size_t runStart = 0;
   for (std::size_t i = 0; i <= cp1250Text.size(); ++i) {
     const bool atEnd = i == cp1250Text.size();

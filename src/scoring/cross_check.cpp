@@ -206,15 +206,22 @@ class TCrossChecker {
 
   void MatchExactly() {
     std::vector<std::vector<TEntry>> exact(stations_.size());
-    // How many stations' logs show each call, counted by each thread apart.
+    // How many stations' logs show each call, counted by each thread apart; beside each count
+    // the last station that counted, so that a station counts a call once.
     std::vector<std::vector<std::uint32_t>> shown(threads_);
+    std::vector<std::vector<std::uint32_t>> shownBy(threads_);
     ParallelFor(stations_.size(), threads_, [&](unsigned worker, std::size_t s) {
       std::vector<TEntry>& index = exact[s];
-      std::vector<TNameId> worked;
+      std::vector<std::uint32_t>& counts = shown[worker];
+      std::vector<std::uint32_t>& countedBy = shownBy[worker];
+      counts.resize(text_.size());
+      countedBy.resize(text_.size(), kNoStation);
       ForEachContact(stations_[s], [&](TContactIndex contact) {
         const TContact& c = ContactAt(contact);
-        if (c.WorkedCall != kNoName) {
-          worked.push_back(c.WorkedCall);
+        // Every line that names a call shows it, whatever became of the line.
+        if (c.WorkedCall != kNoName && countedBy[c.WorkedCall] != s) {
+          countedBy[c.WorkedCall] = static_cast<std::uint32_t>(s);
+          ++counts[c.WorkedCall];
         }
         if (const std::uint32_t station = StationCalled(c.WorkedCall);
             station != kNoStation && Matchable(contact)) {
@@ -222,14 +229,6 @@ class TCrossChecker {
         }
       });
       SortEntries(index);
-      // Every line that names a call shows it, whatever became of the line.
-      std::sort(worked.begin(), worked.end());
-      worked.erase(std::unique(worked.begin(), worked.end()), worked.end());
-      std::vector<std::uint32_t>& counts = shown[worker];
-      counts.resize(text_.size());
-      for (const TNameId call : worked) {
-        ++counts[call];
-      }
     });
     for (TNameId call = 1; call < text_.size(); ++call) {
       std::uint32_t count = 0;
@@ -241,6 +240,7 @@ class TCrossChecker {
       }
     }
     shown = {};
+    shownBy = {};
     // Where each thread's search stands in each station's index: a thread takes the stations in
     // their order, so the runs it looks for in another's index lie ever further on.
     std::vector<std::vector<std::uint32_t>> cursors(
