@@ -1,10 +1,11 @@
 #!/bin/bash
 # Cross-compiles Logwer for 64-bit Windows (logwer.exe, logwer-check.exe, logwer-score.exe and the
 # tests), runs the test suite under wine, the windows on the screen of a virtual X server, then
-# checks that logwer-check.exe writes the same reports as the Linux logwer-check, and builds,
+# checks that logwer-check.exe writes the same reports as the Linux logwer-check and
+# logwer-score.exe the same results as the Linux logwer-score, and builds,
 # installs and uninstalls the release (scripts/release-windows.sh). Needs only Debian packages
 # (cmake ninja-build g++ g++-mingw-w64-x86-64-posix wine wine64 googletest libtomlplusplus-dev
-# hamradio-files xvfb xauth nsis python3). Exits non-zero when anything fails.
+# hamradio-files xvfb xauth nsis python3 locales). Exits non-zero when anything fails.
 set -euo pipefail
 
 # Everything runs in one virtual X server, which wine's services started below connect to too.
@@ -19,11 +20,11 @@ cd "$source_dir"
 cmake --preset windows
 cmake --build --preset windows
 
-# The Linux logwer-check to compare with, built beside the Windows one.
+# The Linux logwer-check and logwer-score to compare with, built beside the Windows ones.
 native_dir=$build_dir/native
 cmake -S "$source_dir" -B "$native_dir" -G Ninja -DCMAKE_BUILD_TYPE=Release \
   -DLOGWER_BUILD_UI=OFF -DLOGWER_BUILD_TESTS=OFF
-cmake --build "$native_dir" --target logwer-check -j 8
+cmake --build "$native_dir" --target logwer-check logwer-score -j 8
 
 # A private wine prefix under the build directory, so that nothing of the user's own ~/.wine is
 # touched or trusted. No Mono or Gecko: wine would offer to download them.
@@ -54,6 +55,8 @@ status=0
 ctest --preset windows || status=1
 "$source_dir/tests/windows/report_parity.sh" "$native_dir/src/cli/logwer-check" \
   "$build_dir/src/cli/logwer-check.exe" "$build_dir/report-parity" || status=1
+"$source_dir/tests/windows/score_parity.sh" "$native_dir/src/score_cli/logwer-score" \
+  "$build_dir/src/score_cli/logwer-score.exe" "$build_dir/score-parity" || status=1
 # The release as the README tells users to make it, from the programs built above.
 if bash "$source_dir/scripts/release-windows.sh" "$build_dir" "$build_dir/release"; then
   "$source_dir/tests/windows/release_check.sh" "$build_dir/release" \

@@ -8,9 +8,12 @@ set(LOGWER_RELEASE_PROGRAMS
   logwer-score
 )
 
-# logwer-score looks for cty.dat beside itself; Debian's hamradio-files ships it, with the notice
-# its licence asks to go with it.
+# logwer-score looks for cty.dat and MASTER.SCP beside itself (the results need both, the check
+# of the logs alone cty.dat for some contests); Debian's hamradio-files ships them, with the
+# notice cty.dat's licence asks to go with it.
 find_file(LOGWER_COUNTRY_FILE cty.dat PATHS /usr/share/hamradio-files NO_DEFAULT_PATH
+          NO_CMAKE_FIND_ROOT_PATH)
+find_file(LOGWER_KNOWN_CALLS_FILE MASTER.SCP PATHS /usr/share/hamradio-files NO_DEFAULT_PATH
           NO_CMAKE_FIND_ROOT_PATH)
 find_file(LOGWER_COUNTRY_FILE_NOTICE copyright PATHS /usr/share/doc/hamradio-files NO_DEFAULT_PATH
           NO_CMAKE_FIND_ROOT_PATH)
@@ -21,6 +24,10 @@ foreach(program IN LISTS LOGWER_RELEASE_PROGRAMS)
 endforeach()
 string(APPEND LOGWER_RELEASE_LIST "file ${LOGWER_COUNTRY_FILE} cty.dat\n")
 string(APPEND LOGWER_RELEASE_LIST "file ${LOGWER_COUNTRY_FILE_NOTICE} cty.dat-copyright.txt\n")
+string(APPEND LOGWER_RELEASE_LIST "file ${LOGWER_KNOWN_CALLS_FILE} MASTER.SCP\n")
 string(APPEND LOGWER_RELEASE_LIST "folder ${PROJECT_SOURCE_DIR}/contests contests\n")
-string(APPEND LOGWER_RELEASE_LIST "folder ${PROJECT_SOURCE_DIR}/samples/sp-contest-2009 samples/sp-contest-2009\n")
+foreach(sample sp-contest-2009 sp-dx-2024)
+  string(APPEND LOGWER_RELEASE_LIST
+         "folder ${PROJECT_SOURCE_DIR}/samples/${sample} samples/${sample}\n")
+endforeach()
 file(GENERATE OUTPUT ${CMAKE_BINARY_DIR}/release-windows.txt CONTENT "${LOGWER_RELEASE_LIST}")

@@ -51,6 +51,8 @@ while read -r kind source target; do
     cp "$source" "$stage/$target"
   else
     cp -r "$source" "$stage/$target"
+    # The samples as the sources hold them, without the outputs of a run made over them there.
+    find "$stage/$target" \( -name _logwer.txt -o -name _logwer_wyniki \) -prune -exec rm -r {} +
   fi
 done < <(grep -E '^(file|folder) ' "$list")
 # The read-me as Windows' Notepad reads it at once: UTF-8 with its byte-order mark, CR LF.

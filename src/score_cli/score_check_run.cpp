@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "checking/file_path.h"
-#include "checking/log_listing.h"
 #include "cli/console_output.h"
 #include "cli/terminal_text.h"
 #include "score_cli/score_inputs.h"
@@ -37,8 +36,7 @@ std::string Summary(TLanguage language, std::size_t logs, std::size_t withFindin
 
 int RunCheckOnly(const TScoreOptions& options) {
   const TContestDefinition definition = DefinitionOf(options);
-  const std::vector<std::string> fileNames =
-      NamingThePath(options.Folder, [&] { return ListLogFiles(options.Folder); });
+  const std::vector<std::string> fileNames = LogFilesOf(options);
   const std::string outputPath = OutputPathOf(options);
   TOutputFolder output = NamingThePath(outputPath, [&] { return TOutputFolder(outputPath); });
   const std::optional<TCountryTable> countries = CountriesFor(definition, false);

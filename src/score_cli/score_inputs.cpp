@@ -1,8 +1,10 @@
 #include "score_cli/score_inputs.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "checking/file_path.h"
+#include "checking/log_listing.h"
 #include "cli/terminal_text.h"
 #include "score_cli/score_check_run.h"
 #include "scoring/contest_definition_reader.h"
@@ -38,6 +40,13 @@ TContestDefinition DefinitionOf(const TScoreOptions& options) {
     return FindContestDefinition(*options.Contest, ShippedContestsFolder());
   });
   return NamingThePath(path, [&] { return ReadContestDefinition(path); });
+}
+
+std::vector<std::string> LogFilesOf(const TScoreOptions& options) {
+  std::vector<std::string> names =
+      NamingThePath(options.Folder, [&] { return ListLogFiles(options.Folder); });
+  std::sort(names.begin(), names.end());
+  return names;
 }
 
 std::string OutputPathOf(const TScoreOptions& options) {

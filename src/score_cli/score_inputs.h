@@ -3,6 +3,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "checking/io_error.h"
 #include "score_cli/score_options.h"
@@ -27,6 +28,10 @@ auto NamingThePath(const std::string& path, TWork work) {
 
 // The definition --contest names (a path, or a shipped one's name), or the generic one.
 TContestDefinition DefinitionOf(const TScoreOptions& options);
+// The logs of FOLDER as logwer-check lists them, in the order of their names' bytes: the order a
+// run takes them in, so that what it prints and the names of its reports are the same on every
+// system and in every locale.
+std::vector<std::string> LogFilesOf(const TScoreOptions& options);
 // --out, or FOLDER/_logwer_wyniki.
 std::string OutputPathOf(const TScoreOptions& options);
 // cty.dat, read only when the definition asks where stations are: for its exchange's choices,

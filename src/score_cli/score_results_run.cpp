@@ -3,7 +3,6 @@
 #include <string>
 #include <vector>
 
-#include "checking/log_listing.h"
 #include "cli/console_output.h"
 #include "cli/system_text.h"
 #include "cli/terminal_text.h"
@@ -32,8 +31,7 @@ std::string Summary(TLanguage language, const TResultsSummary& summary, const st
 
 int RunResults(const TScoreOptions& options) {
   const TContestDefinition definition = DefinitionOf(options);
-  const std::vector<std::string> fileNames =
-      NamingThePath(options.Folder, [&] { return ListLogFiles(options.Folder); });
+  const std::vector<std::string> fileNames = LogFilesOf(options);
   const std::string outputPath = OutputPathOf(options);
   TOutputFolder output = NamingThePath(outputPath, [&] { return TOutputFolder(outputPath); });
   const std::optional<TCountryTable> countries = CountriesFor(definition, true);

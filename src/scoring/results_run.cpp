@@ -43,17 +43,21 @@ std::vector<TLogScore> ScoreLogs(const std::vector<TParsedLog>& logs, const TCro
   return scores;
 }
 
-// The logs in the order of their file names, so that the file is the same however the folder
-// lists them.
-void WriteCrossCheckJson(const TResults& results, unsigned threads, TOutputFolder& output) {
-  const TCrossCheckJson json(results.Definition, results.Logs, results.FileNames, results.Check);
-  std::vector<std::size_t> order(results.Logs.size());
+// The logs in the order of their file names: what a run writes in that order is the same however
+// the folder lists them, on any system and in any locale.
+std::vector<std::size_t> ByFileName(const std::vector<TParsedLog>& logs) {
+  std::vector<std::size_t> order(logs.size());
   for (std::size_t log = 0; log < order.size(); ++log) {
     order[log] = log;
   }
-  std::sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
-    return results.Logs[a].FileName < results.Logs[b].FileName;
-  });
+  std::sort(order.begin(), order.end(),
+            [&](std::size_t a, std::size_t b) { return logs[a].FileName < logs[b].FileName; });
+  return order;
+}
+
+void WriteCrossCheckJson(const TResults& results, unsigned threads, TOutputFolder& output) {
+  const TCrossCheckJson json(results.Definition, results.Logs, results.FileNames, results.Check);
+  const std::vector<std::size_t> order = ByFileName(results.Logs);
   TRawFile file = output.Create(kCrossCheckJsonName);
   file.Write(json.Start());
   // The logs' parts are made on the threads while this one writes those before them.
@@ -95,10 +99,12 @@ TResultsSummary WriteContestResults(const std::string& folder,
   WantQuotedLines(logs, check, lines);
   lines.Read(folder, logs, threads);
 
+  // Two logs of one call are named in the order of their file names, as the cross-check ranks
+  // them.
   TReportNames reportNames;
-  std::vector<std::string> reports;
-  for (const TParsedLog& log : logs) {
-    reports.push_back(reportNames.Next(log));
+  std::vector<std::string> reports(logs.size());
+  for (const std::size_t log : ByFileName(logs)) {
+    reports[log] = reportNames.Next(logs[log]);
   }
   ParallelFor(logs.size(), threads, [&](unsigned, std::size_t log) {
     output.Write(reports[log],

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <array>
-#include <cstdio>
+#include <charconv>
 #include <functional>
 
 #include "checking/shown_text.h"
@@ -31,10 +31,14 @@ double ErrorRate(const TLogScore& score) {
   return score.QsoLines == 0 ? 0.0 : 100.0 * score.TakenOut() / score.QsoLines;
 }
 
-std::string Decimal(double value, char point) {
-  char text[32];
-  std::snprintf(text, sizeof text, "%.1f", value);
-  std::string shown = text;
+// A figure to one decimal, with the point given whatever the C library's locale: the program runs
+// in the user's, whose decimal comma would split a field of results.csv in two and make an SVG
+// coordinate no number at all.
+std::string Decimal(double value, char point = '.') {
+  char text[320];  // room for any double in full
+  const std::to_chars_result written =
+      std::to_chars(text, text + sizeof text, value, std::chars_format::fixed, 1);
+  std::string shown(text, written.ptr);
   std::replace(shown.begin(), shown.end(), '.', point);
   return shown;
 }
@@ -174,12 +178,6 @@ std::uint32_t TakenOut(const TLogScore& score, TContactClass contactClass) {
   return contactClass == TContactClass::kUnique ? count - score.CountedUniques : count;
 }
 
-std::string Number(double value) {
-  char text[32];
-  std::snprintf(text, sizeof text, "%.1f", value);
-  return text;
-}
-
 struct TPageWords {
   const char* Language;
   const char* Results;
@@ -311,14 +309,14 @@ std::string BarChart(const TResults& results, const std::vector<std::size_t>& or
         continue;
       }
       const double share = 100.0 * count / score.QsoLines;
-      svg += "<rect x=\"" + Number(kLabel + kWidth * start / top) + "\" y=\"" +
-             std::to_string(y + 2) + "\" width=\"" + Number(kWidth * share / top) + "\" height=\"" +
-             std::to_string(kRow - 4) + "\" fill=\"" + chartClass.Colour + "\"><title>" +
-             Html(std::string(ContactClassWords(chartClass.Class, language))) + ": " +
-             std::to_string(count) + "</title></rect>";
+      svg += "<rect x=\"" + Decimal(kLabel + kWidth * start / top) + "\" y=\"" +
+             std::to_string(y + 2) + "\" width=\"" + Decimal(kWidth * share / top) +
+             "\" height=\"" + std::to_string(kRow - 4) + "\" fill=\"" + chartClass.Colour +
+             "\"><title>" + Html(std::string(ContactClassWords(chartClass.Class, language))) +
+             ": " + std::to_string(count) + "</title></rect>";
       start += share;
     }
-    svg += "<text x=\"" + Number(kLabel + kWidth * start / top + 4) + "\" y=\"" +
+    svg += "<text x=\"" + Decimal(kLabel + kWidth * start / top + 4) + "\" y=\"" +
            std::to_string(y + 11) + "\" fill=\"#333\">" + Decimal(start, words.Point) +
            " %</text>\n";
   }
@@ -352,9 +350,9 @@ std::string DistributionChart(const TResults& results, const std::vector<std::si
     if (i != 0) {
       svg += ' ';
     }
-    svg += Number(x);
+    svg += Decimal(x);
     svg += ',';
-    svg += Number(y);
+    svg += Decimal(y);
   }
   svg += "\"/>\n<text x=\"" + std::to_string(kLeft) + "\" y=\"" + std::to_string(kHeight + 26) +
          "\" fill=\"#555\">1</text><text x=\"" + std::to_string(kLeft + kWidth) + "\" y=\"" +
@@ -399,7 +397,7 @@ std::string ResultsCsv(const TResults& results, TLanguage language) {
         csv += CsvField(column.Value(results, ranked.Log));
       }
       csv += ',';
-      csv += Decimal(ErrorRate(results.Scores[ranked.Log]), '.');
+      csv += Decimal(ErrorRate(results.Scores[ranked.Log]));
       csv += kEnd;
     }
   }

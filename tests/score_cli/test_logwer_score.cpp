@@ -386,5 +386,35 @@ TEST_F(LogwerScore, ALogThatCannotBeReadLeavesTheEarlierResultsAsTheyWere) {
                                                    "readme.txt", "_logwer_wyniki"}));
 }
 
+// A station that sent its log twice: the two reports are named in the order of the file names'
+// bytes, never the order the folder lists them in (here a.cbr before Z.cbr, letter case aside),
+// which differs between systems and locales; so are the findings printed.
+TEST_F(LogwerScore, NamesTheReportsOfOneStationInTheOrderOfItsFileNames) {
+  for (const char* name : {"a.cbr", "Z.cbr"}) {
+    scratch_.Write(std::string("logs/") + name,
+                   "START-OF-LOG: 3.0\r\nCALLSIGN: SP1AAA\r\n"
+                   "QSO: 3512 CW 2009-1-4 1502 SP1AAA 599 001KR SP2BBB 599 002GD\r\n"
+                   "END-OF-LOG:\r\n");
+  }
+  const TRunResult checked = RunScore(scratch_, {"--check-only", "--lang", "en", logs_});
+  EXPECT_EQ(checked.ExitStatus, 1);
+  EXPECT_EQ(checked.Output.substr(0, checked.Output.find("Logs checked")),
+            logs_ + "/Z.cbr:3: date \"2009-1-4\" is not a date written YYYY-MM-DD\n" + logs_ +
+                "/a.cbr:3: date \"2009-1-4\" is not a date written YYYY-MM-DD\n");
+  EXPECT_NE(scratch_.Read("logs/_logwer_wyniki/SP1AAA.txt").find("\r\nFile: Z.cbr\r\n"),
+            std::string::npos);
+  EXPECT_NE(scratch_.Read("logs/_logwer_wyniki/SP1AAA-2.txt").find("\r\nFile: a.cbr\r\n"),
+            std::string::npos);
+
+  if (!HaveDataFiles()) {
+    GTEST_SKIP() << "the results need hamradio-files";
+  }
+  ASSERT_EQ(RunScore(scratch_, {"--lang", "en", logs_}).ExitStatus, 0);
+  EXPECT_NE(scratch_.Read("logs/_logwer_wyniki/SP1AAA.txt").find("\r\nFile: Z.cbr\r\n"),
+            std::string::npos);
+  EXPECT_NE(scratch_.Read("logs/_logwer_wyniki/SP1AAA-2.txt").find("\r\nFile: a.cbr\r\n"),
+            std::string::npos);
+}
+
 }  // namespace
 }  // namespace logwer

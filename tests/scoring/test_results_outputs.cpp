@@ -2,6 +2,8 @@
 // results.csv and results.html.
 #include <gtest/gtest.h>
 
+#include <clocale>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <vector>
@@ -222,6 +224,44 @@ TEST_F(ResultsOutputsTest, ThePageNeedsNoServerAndNoScript) {
     EXPECT_NE(html.find(part), std::string::npos) << part;
   }
   EXPECT_EQ(html.substr(html.size() - 8), "</html>\n");
+}
+
+// The C library's locale switched, for the while, to one that writes a decimal comma, as a Polish
+// user's is; Ok() is false when the system has none.
+class TDecimalCommaLocale {
+ public:
+  TDecimalCommaLocale() : saved_(std::setlocale(LC_ALL, nullptr)) {
+    for (const char* name :
+         {"pl_PL.UTF-8", "pl_PL.utf8", "de_DE.UTF-8", "Polish_Poland.1250", "Polish"}) {
+      if (std::setlocale(LC_ALL, name) != nullptr && *std::localeconv()->decimal_point == ',') {
+        ok_ = true;
+        return;
+      }
+    }
+    std::setlocale(LC_ALL, saved_.c_str());
+  }
+  TDecimalCommaLocale(const TDecimalCommaLocale&) = delete;
+  TDecimalCommaLocale& operator=(const TDecimalCommaLocale&) = delete;
+  ~TDecimalCommaLocale() { std::setlocale(LC_ALL, saved_.c_str()); }
+  bool Ok() const { return ok_; }
+
+ private:
+  std::string saved_;
+  bool ok_ = false;
+};
+
+// The program sets the user's locale, whose decimal comma would split a figure of results.csv in
+// two and make the chart's coordinates no numbers at all.
+TEST_F(ResultsOutputsTest, WritesTheSameFiguresInAnyLocale) {
+  const std::string csv = ResultsCsv(*results_, TLanguage::kEnglish);
+  const std::string html = ResultsHtml(*results_, TLanguage::kEnglish);
+  ASSERT_NE(html.find("62.5 %"), std::string::npos);
+  const TDecimalCommaLocale comma;
+  if (!comma.Ok()) {
+    GTEST_SKIP() << "no locale with a decimal comma is installed";
+  }
+  EXPECT_EQ(ResultsCsv(*results_, TLanguage::kEnglish), csv);
+  EXPECT_EQ(ResultsHtml(*results_, TLanguage::kEnglish), html);
 }
 
 }  // namespace

@@ -40,6 +40,8 @@ TEST(ResultsRunTest, WritesTheSameBytesForAnyThreadsAndOrderOfFiles) {
                         "[cross-check]\nsame-mode = false\n[[points]]\npoints = 1\n");
   testing::WriteCrowdedContest(folder, 7);
   folder.WriteFile("notes.log", "not a log\r\n");
+  // A station's log sent again: which of the two is SP1AA.txt is not the listing's to decide.
+  folder.Log("SP1AA", {testing::Qso("3510 CW 1505 SP1AA 1 SP1AB 1")}, "SP1AA-resent.cbr");
   std::vector<std::string> files = folder.Files();
   std::sort(files.begin(), files.end());
   const std::map<std::string, std::string> expected = Outputs(folder, files, 1, "out1");
