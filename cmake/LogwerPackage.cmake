@@ -52,7 +52,8 @@ install(FILES README.md ${LOGWER_PACKAGING_DIR}/copyright
         DESTINATION ${LOGWER_DOC_DIR})
 # The pictures the README shows, where its links look for them.
 install(DIRECTORY docs/images DESTINATION ${LOGWER_DOC_DIR}/docs)
-install(DIRECTORY samples/ DESTINATION ${LOGWER_DOC_DIR}/samples PATTERN _logwer.txt EXCLUDE)
+install(DIRECTORY samples/ DESTINATION ${LOGWER_DOC_DIR}/samples PATTERN _logwer.txt EXCLUDE
+        PATTERN _logwer_wyniki EXCLUDE)
 
 # The shipped contest definitions, where logwer-score finds them by name (share/logwer/contests
 # in the folder above the program's), and how to write one.
