@@ -106,9 +106,12 @@ echo "== the installed program as an ordinary user"
 useradd --create-home --user-group --shell /bin/sh "$user"
 made_user=1
 home=$(getent passwd "$user" | cut -d: -f6)
+# In the user's home folder: the folder window starts in the current one, and the clone this runs
+# from may be one the user cannot read (a private temporary folder), which the program would
+# rightly report in a box that stands before the window.
 as_user() {
-  runuser -u "$user" -- env -i HOME="$home" USER="$user" LOGNAME="$user" PATH=/usr/bin:/bin \
-    LC_ALL=C "$@"
+  runuser -u "$user" -- env -i -C "$home" HOME="$home" USER="$user" LOGNAME="$user" \
+    PATH=/usr/bin:/bin LC_ALL=C "$@"
 }
 # Koniec is Button3, 75 by 41 pixels at 336,200 of the main window's client area. Without a
 # window manager the window has no frame and stands where the program puts it.
