@@ -179,6 +179,31 @@ def run_once(measure, argv, cwd):
     return float(seconds), int(status), int(peak_kb) / 1024.0
 
 
+def alternate(measure, baseline, program, rounds, cwd, where=""):
+    """Runs both once to warm the page cache, then both `rounds` times, alternating which goes
+    first so that neither always follows the other. Returns the baseline's wall times, the
+    program's, and the program's peak memory in MB; exits when either fails."""
+    def once(argv):
+        elapsed, status, peak = run_once(measure, argv, cwd)
+        if status != 0:
+            sys.exit(f"{argv[0]} failed with status {status}{where}")
+        return elapsed, peak
+
+    once(baseline)
+    once(program)
+    baseline_times, program_times, peaks = [], [], []
+    for round_index in range(rounds):
+        order = [baseline, program]
+        for argv in order if round_index % 2 == 0 else reversed(order):
+            elapsed, peak = once(argv)
+            if argv is program:
+                program_times.append(elapsed)
+                peaks.append(peak)
+            else:
+                baseline_times.append(elapsed)
+    return baseline_times, program_times, peaks
+
+
 def log_names(folder):
     return sorted(p.name for p in folder.iterdir() if p.suffix in (".cbr", ".log"))
 
@@ -191,24 +216,11 @@ def bench(name, folder, program, measure, rounds):
     wc = ["wc", "-l", f"--files0-from={names_file}"]
     check = [str(program), *CRITERIA, str(folder)]
 
-    for argv in (wc, check):  # warm-up: both then read from the page cache
-        _, status, _ = run_once(measure, argv, folder)
-        if status != 0:
-            sys.exit(f"{argv[0]} failed with status {status} on workload {name}")
+    wc_times, check_times, peaks = alternate(measure, wc, check, rounds, folder,
+                                             f" on workload {name}")
+    # Every run writes the same report: the last one stands for all.
     if (folder / "_logwer.txt").stat().st_size != 0:
         sys.exit(f"workload {name}: a generated record failed the criteria")
-
-    wc_times, check_times, peaks = [], [], []
-    for round_index in range(rounds):
-        # Alternate which goes first, so that neither always follows the other.
-        order = [(wc, wc_times), (check, check_times)]
-        for argv, times in order if round_index % 2 == 0 else reversed(order):
-            elapsed, status, peak = run_once(measure, argv, folder)
-            if status != 0:
-                sys.exit(f"{argv[0]} failed with status {status} on workload {name}")
-            times.append(elapsed)
-            if argv is check:
-                peaks.append(peak)
 
     wc_median = statistics.median(wc_times)
     check_median = statistics.median(check_times)

@@ -21,7 +21,7 @@ import sys
 import time
 from pathlib import Path
 
-from run import run_once  # bench/run.py: one timed run through bench-measure
+from run import alternate  # bench/run.py: the alternating timed runs through bench-measure
 
 ROOT = Path(__file__).resolve().parent.parent
 DATA = ROOT / "bench" / "data" / "score-check"
@@ -148,20 +148,7 @@ def timed(label, wc, score, measure, rounds, qso_lines, max_ratio=MAX_RATIO,
           max_bytes_per_line=MAX_BYTES_PER_LINE, name="logwer-score --check-only"):
     """Runs wc and score alternately after a warm-up of each; prints and returns their medians,
     the ratio and the peak memory per QSO line, and whether both targets are met."""
-    for argv in (wc, score):  # warm-up: both then read from the page cache
-        _, status, _ = run_once(measure, argv, ROOT)
-        if status != 0:
-            sys.exit(f"{argv[0]} failed with status {status} in its warm-up run")
-    wc_times, score_times, peaks = [], [], []
-    for round_index in range(rounds):
-        order = [(wc, wc_times), (score, score_times)]
-        for argv, times in order if round_index % 2 == 0 else reversed(order):
-            elapsed, status, peak = run_once(measure, argv, ROOT)
-            if status != 0:
-                sys.exit(f"{argv[0]} failed with status {status}")
-            times.append(elapsed)
-            if argv is score:
-                peaks.append(peak)
+    wc_times, score_times, peaks = alternate(measure, wc, score, rounds, ROOT)
     wc_median = statistics.median(wc_times)
     score_median = statistics.median(score_times)
     peak_mb = max(peaks)
