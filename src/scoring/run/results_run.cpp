@@ -65,9 +65,11 @@ void WriteCrossCheckJson(const TResults& results, unsigned threads, TOutputFolde
   const std::vector<std::size_t> order = ByFileName(results.Logs);
   TRawFile file = output.Create(kCrossCheckJsonName);
   file.Write(json.Start());
-  // The logs' parts are made on the threads while this one writes those before them.
+  // The logs' parts are made on the threads while this one writes those before them. This one
+  // mostly waits for the next part, so the parts are made on as many threads as the run has
+  // processors: held to two, a single thread would make the whole file.
   ParallelInOrder<std::string>(
-      order.size(), threads, kJsonLogsAhead,
+      order.size(), threads + 1, kJsonLogsAhead,
       [&](std::size_t item) {
         std::string part;
         json.AppendLog(part, order[item], item == 0);
