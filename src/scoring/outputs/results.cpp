@@ -3,7 +3,10 @@
 #include "scoring/outputs/results.h"
 
 #include <algorithm>
+#include <utility>
+#include <vector>
 
+#include "checking/system/parallel_for.h"
 #include "checking/text/shown_text.h"
 #include "checking/text/utf8_text.h"
 
@@ -79,9 +82,13 @@ bool ListedInReport(const TResults& results, std::size_t log, std::size_t contac
          results.OutsideEntry(log, contact);
 }
 
-void WantQuotedLines(const TResults& results, TQuotedLines& lines) {
+void WantQuotedLines(const TResults& results, TQuotedLines& lines, unsigned threads) {
   const TCrossCheck& check = results.Check;
-  for (std::size_t log = 0; log < results.Logs.size(); ++log) {
+  threads = std::max(1u, threads);
+  // A thread asks for its own log's lines at once; the other stations' lines beside them it
+  // keeps, and they are asked for after the threads, as Read sorts each log's lines anyway.
+  std::vector<std::vector<std::pair<std::size_t, std::uint32_t>>> theirs(threads);
+  ParallelFor(results.Logs.size(), threads, [&](unsigned worker, std::size_t log) {
     const std::vector<TContact>& contacts = results.Logs[log].Contacts.Contacts;
     for (std::size_t i = 0; i < contacts.size(); ++i) {
       if (!ListedInReport(results, log, i)) {
@@ -90,8 +97,13 @@ void WantQuotedLines(const TResults& results, TQuotedLines& lines) {
       lines.Want(log, contacts[i].Line);
       if (const TContactIndex partner = check.Partners[check.IndexOf(log, i)];
           partner != kNoContact) {
-        lines.Want(check.LogOf(partner), results.ContactAt(partner).Line);
+        theirs[worker].emplace_back(check.LogOf(partner), results.ContactAt(partner).Line);
       }
+    }
+  });
+  for (const auto& wanted : theirs) {
+    for (const auto& [log, line] : wanted) {
+      lines.Want(log, line);
     }
   }
 }

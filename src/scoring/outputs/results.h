@@ -62,7 +62,8 @@ bool ListedInReport(const TCrossCheck& check, TContactIndex contact);
 // The same, and every contact outside the log's entry (contact: its index among the log's).
 bool ListedInReport(const TResults& results, std::size_t log, std::size_t contact);
 
-// Asks for every line the reports quote: each contact listed, and the one it matched.
-void WantQuotedLines(const TResults& results, TQuotedLines& lines);
+// Asks for every line the reports quote: each contact listed, and the one it matched; on up to
+// threads threads.
+void WantQuotedLines(const TResults& results, TQuotedLines& lines, unsigned threads = 1);
 
 }  // namespace logwer

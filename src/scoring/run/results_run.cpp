@@ -109,7 +109,7 @@ TResultsSummary WriteContestResults(const std::string& folder,
   results.ZoneMismatches = std::move(zones);
 
   TQuotedLines lines(logs.size());
-  WantQuotedLines(results, lines);
+  WantQuotedLines(results, lines, threads);
   lines.Read(folder, logs, threads);
 
   // Two logs of one call are named in the order of their file names, as the cross-check ranks
