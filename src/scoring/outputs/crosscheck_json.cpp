@@ -11,6 +11,9 @@ namespace logwer {
 
 namespace {
 
+// How many contacts ahead a partner's log is asked for.
+constexpr std::size_t kLookAhead = 8;
+
 std::string_view RejectionName(TRejection rejection) {
   switch (rejection) {
     case TRejection::kNone:
@@ -164,6 +167,13 @@ void TCrossCheckJson::AppendLog(std::string& out, std::size_t log, bool first) c
   TCursor cursor(out.data() + start);
   for (std::size_t i = 0; i < contacts.size(); ++i) {
     const TContactIndex contact = check_.IndexOf(log, i);
+    // The log of a partner lies anywhere among the run's contacts: asked for a few contacts
+    // ahead, it is there when its file name is written.
+    if (i + kLookAhead < contacts.size()) {
+      if (const TContactIndex ahead = check_.Partners[contact + kLookAhead]; ahead != kNoContact) {
+        __builtin_prefetch(&check_.LogOfContact[ahead]);
+      }
+    }
     cursor.Put(i == 0 ? "\n{\"line\":" : ",\n{\"line\":");
     cursor.Number(contacts[i].Line);
     PutReading(cursor, check_.Classes[contact], check_.Partners[contact],
