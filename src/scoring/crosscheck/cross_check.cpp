@@ -375,6 +375,25 @@ class TCrossChecker {
 
   static constexpr std::uint32_t kNoCursor = 0xFFFFFFFF;
 
+  // How many entries ahead of the group at hand the search for the other station's group is
+  // begun: the other index lies anywhere in memory, and without a word ahead each group would
+  // wait for it.
+  static constexpr std::size_t kLookAhead = 16;
+
+  // Asks the processor for the place of another station's index where the search for the group
+  // of entry will begin, as Group begins it. Only a hint: it changes no outcome.
+  void LookAhead(const TEntry& entry, const std::vector<std::uint32_t>& cursors) const {
+    const auto w = static_cast<std::uint32_t>(entry.Key >> 16);
+    const std::uint32_t at = cursors[w];
+    const std::vector<TEntry>& index = exact_[w];
+    if (at != kNoCursor && at < index.size()) {
+      __builtin_prefetch(&index[at]);
+      if (at != 0) {
+        __builtin_prefetch(&index[at - 1]);
+      }
+    }
+  }
+
   // Calls visit(ours, theirs) for each band (and mode) on which station s and a station after it
   // in the order of calls worked each other: the contacts of s's index with that station, and of
   // that station's index with s. Each pair of stations is met once, by the first of the two;
@@ -383,7 +402,13 @@ class TCrossChecker {
   template <typename TVisit>
   void ForEachGroup(std::uint32_t s, std::vector<std::uint32_t>& cursors, TVisit visit) const {
     const std::vector<TEntry>& index = exact_[s];
+    std::size_t ahead = 0;
     for (std::size_t begin = 0; begin < index.size();) {
+      for (; ahead < std::min(index.size(), begin + kLookAhead); ++ahead) {
+        if (index[ahead].Key >> 16 > s) {
+          LookAhead(index[ahead], cursors);
+        }
+      }
       std::size_t end = begin + 1;
       while (end < index.size() && index[end].Key == index[begin].Key) {
         ++end;
@@ -437,7 +462,11 @@ class TCrossChecker {
                         std::vector<std::int32_t>& values) const {
     const std::vector<TEntry>& index = exact_[s];
     const auto valid = [](const TEntry& e) { return e.Valid; };
+    std::size_t ahead = 0;
     for (std::size_t begin = 0; begin < index.size();) {
+      for (; ahead < std::min(index.size(), begin + kLookAhead); ++ahead) {
+        LookAhead(index[ahead], cursors);
+      }
       std::size_t end = begin + 1;
       while (end < index.size() && index[end].Key == index[begin].Key) {
         ++end;
