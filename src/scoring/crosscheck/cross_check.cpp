@@ -394,14 +394,42 @@ class TCrossChecker {
     }
   }
 
+  // A group of one station's index and the other station's entries with it.
+  struct TGroup {
+    std::span<const TEntry> Ours;
+    std::span<const TEntry> Theirs;
+  };
+  // How many groups ahead of the one matched the other station's contacts are asked for.
+  static constexpr std::size_t kGroupsAhead = 8;
+
+  // Asks the processor for what matching reads and writes of a contact of another station's
+  // log, which lies anywhere in memory: its exchange and its places among the outcomes. Only a
+  // hint: it changes no outcome.
+  void LookAtContact(TContactIndex contact) const {
+    const TContactList& list = ListOf(contact);
+    const std::size_t at = Within(contact) * list.Slots;
+    if (list.Slots != 0 && at + list.Slots <= list.Keys.size()) {
+      __builtin_prefetch(&list.Keys[at]);
+      __builtin_prefetch(&list.Keys[at + list.Slots - 1]);
+      __builtin_prefetch(&list.Choices[at]);
+    }
+    __builtin_prefetch(&result_.Partners[contact]);
+    __builtin_prefetch(&result_.PartnerLines[contact]);
+    __builtin_prefetch(&result_.Classes[contact]);
+  }
+
   // Calls visit(ours, theirs) for each band (and mode) on which station s and a station after it
   // in the order of calls worked each other: the contacts of s's index with that station, and of
   // that station's index with s. Each pair of stations is met once, by the first of the two;
   // cursors (one a station, kNoCursor at first) keep where the search stands in each index, which
-  // a thread taking the stations in their order finds ever further on.
+  // a thread taking the stations in their order finds ever further on. The groups are all found
+  // first (into groups) and visited after, so that the other stations' contacts can be asked for
+  // a few groups ahead.
   template <typename TVisit>
-  void ForEachGroup(std::uint32_t s, std::vector<std::uint32_t>& cursors, TVisit visit) const {
+  void ForEachGroup(std::uint32_t s, std::vector<std::uint32_t>& cursors,
+                    std::vector<TGroup>& groups, TVisit visit) const {
     const std::vector<TEntry>& index = exact_[s];
+    groups.clear();
     std::size_t ahead = 0;
     for (std::size_t begin = 0; begin < index.size();) {
       for (; ahead < std::min(index.size(), begin + kLookAhead); ++ahead) {
@@ -419,10 +447,21 @@ class TCrossChecker {
         const std::span<const TEntry> theirs =
             Group(exact_[w], std::uint64_t{s} << 16 | (key & 0xFFFF), cursors[w]);
         if (!theirs.empty()) {
-          visit(std::span(index).subspan(begin, end - begin), theirs);
+          groups.push_back({std::span(index).subspan(begin, end - begin), theirs});
+          for (const TEntry& entry : theirs) {
+            __builtin_prefetch(&result_.LogOfContact[entry.Contact]);
+          }
         }
       }
       begin = end;
+    }
+    for (std::size_t g = 0; g < groups.size(); ++g) {
+      if (g + kGroupsAhead < groups.size()) {
+        for (const TEntry& entry : groups[g + kGroupsAhead].Theirs) {
+          LookAtContact(entry.Contact);
+        }
+      }
+      visit(groups[g].Ours, groups[g].Theirs);
     }
   }
 
@@ -537,6 +576,7 @@ class TCrossChecker {
     std::vector<std::uint32_t> TheirTimes;
     std::vector<std::uint32_t> Nearest;
     std::vector<TReading> Readings;
+    std::vector<TGroup> Groups;
   };
 
   void MatchExactly() {
@@ -544,7 +584,7 @@ class TCrossChecker {
         threads_, std::vector<std::uint32_t>(stations_.size(), kNoCursor));
     std::vector<TScratch> scratch(threads_);
     ParallelFor(stations_.size(), threads_, [&](unsigned worker, std::size_t s) {
-      ForEachGroup(static_cast<std::uint32_t>(s), cursors[worker],
+      ForEachGroup(static_cast<std::uint32_t>(s), cursors[worker], scratch[worker].Groups,
                    [&](std::span<const TEntry> ours, std::span<const TEntry> theirs) {
                      MatchGroup(ours, theirs, scratch[worker]);
                    });
