@@ -82,6 +82,27 @@ bool ListedInReport(const TResults& results, std::size_t log, std::size_t contac
          results.OutsideEntry(log, contact);
 }
 
+std::vector<std::size_t> ListedContacts(const TResults& results, std::size_t log) {
+  // How many contacts ahead the class of a partner, which lies anywhere among the run's
+  // contacts, is asked for: most contacts are confirmed, and each one's partner decides.
+  constexpr std::size_t kLookAhead = 8;
+  const TCrossCheck& check = results.Check;
+  const std::size_t count = results.Logs[log].Contacts.Contacts.size();
+  std::vector<std::size_t> listed;
+  for (std::size_t i = 0; i < count; ++i) {
+    if (i + kLookAhead < count) {
+      if (const TContactIndex ahead = check.Partners[check.IndexOf(log, i + kLookAhead)];
+          ahead != kNoContact) {
+        __builtin_prefetch(&check.Classes[ahead]);
+      }
+    }
+    if (ListedInReport(results, log, i)) {
+      listed.push_back(i);
+    }
+  }
+  return listed;
+}
+
 void WantQuotedLines(const TResults& results, TQuotedLines& lines, unsigned threads) {
   const TCrossCheck& check = results.Check;
   threads = std::max(1u, threads);
@@ -90,10 +111,7 @@ void WantQuotedLines(const TResults& results, TQuotedLines& lines, unsigned thre
   std::vector<std::vector<std::pair<std::size_t, std::uint32_t>>> theirs(threads);
   ParallelFor(results.Logs.size(), threads, [&](unsigned worker, std::size_t log) {
     const std::vector<TContact>& contacts = results.Logs[log].Contacts.Contacts;
-    for (std::size_t i = 0; i < contacts.size(); ++i) {
-      if (!ListedInReport(results, log, i)) {
-        continue;
-      }
+    for (const std::size_t i : ListedContacts(results, log)) {
       lines.Want(log, contacts[i].Line);
       if (const TContactIndex partner = check.Partners[check.IndexOf(log, i)];
           partner != kNoContact) {

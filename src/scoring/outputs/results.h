@@ -62,6 +62,9 @@ bool ListedInReport(const TCrossCheck& check, TContactIndex contact);
 // The same, and every contact outside the log's entry (contact: its index among the log's).
 bool ListedInReport(const TResults& results, std::size_t log, std::size_t contact);
 
+// The contacts of a log (their indices among the log's, in their order) its report lists.
+std::vector<std::size_t> ListedContacts(const TResults& results, std::size_t log);
+
 // Asks for every line the reports quote: each contact listed, and the one it matched; on up to
 // threads threads.
 void WantQuotedLines(const TResults& results, TQuotedLines& lines, unsigned threads = 1);

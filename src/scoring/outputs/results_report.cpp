@@ -609,12 +609,7 @@ class TReportWriter {
     const TCrossCheck& check = results_.Check;
     const std::vector<TContact>& contacts = results_.Logs[log_].Contacts.Contacts;
     // In the order of the lines.
-    std::vector<std::size_t> listed;
-    for (std::size_t i = 0; i < contacts.size(); ++i) {
-      if (ListedInReport(results_, log_, i)) {
-        listed.push_back(i);
-      }
-    }
+    std::vector<std::size_t> listed = ListedContacts(results_, log_);
     std::sort(listed.begin(), listed.end(),
               [&](std::size_t a, std::size_t b) { return contacts[a].Line < contacts[b].Line; });
     Line(words_.Listed);
