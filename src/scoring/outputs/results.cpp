@@ -25,20 +25,25 @@ TResults::TResults(const TContestDefinition& definition, const std::vector<TPars
       CategoryOf(logs.size(), kNoCategory),
       PlaceOf(logs.size()),
       Rankings(RankRankings(definition, logs, Scores, Categories, language == TLanguage::kPolish)),
-      RankingPlaceOf(logs.size()) {
+      RankingPlaceOf(logs.size()),
+      PlacedIn(Categories.size(), 0),
+      RankingPlacedIn(Rankings.size()) {
   for (std::size_t c = 0; c < Categories.size(); ++c) {
     for (const TRankedLog& ranked : Categories[c].Logs) {
       CategoryOf[ranked.Log] = c;
       PlaceOf[ranked.Log] = ranked.Place;
+      PlacedIn[c] += ranked.Place ? 1 : 0;
     }
   }
   for (auto& places : RankingPlaceOf) {
     places.assign(Rankings.size(), {kNoCategory, std::nullopt});
   }
   for (std::size_t r = 0; r < Rankings.size(); ++r) {
+    RankingPlacedIn[r].assign(Rankings[r].Groups.size(), 0);
     for (std::size_t g = 0; g < Rankings[r].Groups.size(); ++g) {
       for (const TRankedLog& ranked : Rankings[r].Groups[g].Logs) {
         RankingPlaceOf[ranked.Log][r] = {g, ranked.Place};
+        RankingPlacedIn[r][g] += ranked.Place ? 1 : 0;
       }
     }
   }

@@ -43,6 +43,10 @@ struct TResults {
   const std::vector<TRankingTable> Rankings;          // by ranking of the definition
   // By log, for each ranking: the group it stands in (kNoCategory for none) and its place there.
   std::vector<std::vector<std::pair<std::size_t, std::optional<std::uint32_t>>>> RankingPlaceOf;
+  // How many logs have a place: by category, and by ranking and its group. Counted once here,
+  // as every report of the category says it.
+  std::vector<std::uint32_t> PlacedIn;
+  std::vector<std::vector<std::uint32_t>> RankingPlacedIn;
   // The received zones cty.dat does not give the station that sent no log (zone_check.h).
   TZoneMismatches ZoneMismatches;
 

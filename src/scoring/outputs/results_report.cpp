@@ -291,11 +291,6 @@ class TReportWriter {
   static std::string Shown(std::string_view text) { return ShownUtf8FromCp1250(text); }
   std::string CallText(TNameId call) const { return Shown(results_.Text(call)); }
 
-  static std::int64_t Placed(const std::vector<TRankedLog>& ranked) {
-    return std::count_if(ranked.begin(), ranked.end(),
-                         [](const TRankedLog& r) { return r.Place.has_value(); });
-  }
-
   // 1st, 2nd, 3rd, 4th, 11th, 21st; 1., 2. in Polish.
   std::string Ordinal(std::uint32_t place) const {
     if (language_ == TLanguage::kPolish) {
@@ -321,9 +316,9 @@ class TReportWriter {
       Item(words_.Category, name == "-" ? std::string(words_.NoCategory) : name);
     }
     const std::optional<std::uint32_t> place = results_.PlaceOf[log_];
-    Item(words_.Place,
-         place ? std::to_string(*place) + words_.PlaceOf + std::to_string(Placed(group.Logs))
-               : std::string(words_.CheckLog));
+    Item(words_.Place, place ? std::to_string(*place) + words_.PlaceOf +
+                                   std::to_string(results_.PlacedIn[category])
+                             : std::string(words_.CheckLog));
     // "3rd in Europe, 1st in Poland": the log's place in each ranking, named by what sets its
     // group apart from the category.
     std::string also;
@@ -343,8 +338,8 @@ class TReportWriter {
       also += (also.empty()                      ? ""
                : language_ == TLanguage::kPolish ? "; "
                                                  : ", ") +
-              Filled(words_.PlaceIn,
-                     {Shown(name), Ordinal(*rankingPlace), std::to_string(Placed(ranking.Logs))});
+              Filled(words_.PlaceIn, {Shown(name), Ordinal(*rankingPlace),
+                                      std::to_string(results_.RankingPlacedIn[r][groupIndex])});
     }
     if (!also.empty()) {
       Item(words_.AlsoPlaced, also);
