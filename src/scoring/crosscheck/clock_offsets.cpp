@@ -38,17 +38,26 @@ std::vector<std::int32_t> EstimateClockOffsets(std::size_t stations,
                                                const TClockDifferences& differences,
                                                std::uint32_t tolerance, unsigned threads) {
   threads = std::max(1u, threads);
+  std::vector<TClockDifferenceList> found(stations);
+  ParallelFor(stations, threads, [&](unsigned worker, std::size_t s) {
+    differences(worker, s, found[s]);
+    found[s].Minutes.shrink_to_fit();
+    found[s].Others.shrink_to_fit();
+  });
   std::vector<std::int32_t> offsets(stations, 0);
   std::vector<std::vector<std::int32_t>> values(threads);
   for (int round = 0; round < kRounds; ++round) {
-    std::vector<std::int32_t> found(stations, 0);
+    std::vector<std::int32_t> next(stations, 0);
     ParallelFor(stations, threads, [&](unsigned worker, std::size_t s) {
       std::vector<std::int32_t>& mine = values[worker];
       mine.clear();
-      differences(worker, s, offsets, mine);
-      found[s] = OffsetOf(mine, tolerance);
+      const TClockDifferenceList& list = found[s];
+      for (std::size_t i = 0; i < list.Minutes.size(); ++i) {
+        mine.push_back(std::int32_t{list.Minutes[i]} + offsets[list.Others[i]]);
+      }
+      next[s] = OffsetOf(mine, tolerance);
     });
-    offsets = std::move(found);
+    offsets = std::move(next);
   }
   return offsets;
 }

@@ -17,13 +17,24 @@ inline constexpr std::size_t kLeastClockEvidence = 5;
 // whole minutes, cut or rounded as each logger does.
 inline constexpr std::int32_t kClockAgreement = 2;
 
-// Appends to values the differences of the station's contacts that another log holds (how many
-// minutes its time of each lies after the other log's), each plus the other station's offset in
-// offsets. worker is the thread's number, below the threads, for the state a thread keeps of its
-// own; each thread is asked about stations in ascending order, round after round.
-using TClockDifferences = std::function<void(unsigned worker, std::size_t station,
-                                             const std::vector<std::int32_t>& offsets,
-                                             std::vector<std::int32_t>& values)>;
+// The differences of one station's contacts that another log holds: how many minutes its time
+// of each lies after the other log's (within kFarthestClockOffset), and that log's station, side
+// by side.
+struct TClockDifferenceList {
+  std::vector<std::int16_t> Minutes;
+  std::vector<std::uint32_t> Others;
+
+  void Add(std::int32_t minutes, std::uint32_t other) {
+    Minutes.push_back(static_cast<std::int16_t>(minutes));
+    Others.push_back(other);
+  }
+};
+
+// Appends to found the differences of the station's contacts. worker is the thread's number,
+// below the threads, for the state a thread keeps of its own; each thread is asked about stations
+// in ascending order, each station once.
+using TClockDifferences =
+    std::function<void(unsigned worker, std::size_t station, TClockDifferenceList& found)>;
 
 // The minutes each station's clock is ahead of the others' (negative: behind), 0 where no offset
 // beyond the tolerance is found. A station's offset is the median of its differences, taken only
@@ -32,8 +43,9 @@ using TClockDifferences = std::function<void(unsigned worker, std::size_t statio
 // its partners' clocks were right too. It is found twice: first with every other clock taken as
 // right, then with each difference corrected by the other station's first offset. Every station's
 // comes from the same round's inputs, so the outcome depends on the differences alone, never on
-// their order or on the threads (up to threads of them). Nothing is kept but each station's
-// differences while its own offset is found.
+// their order or on the threads (up to threads of them). The differences are asked for once and
+// kept for both rounds (six bytes each, one for most contacts), since finding them again would
+// cost more than all the rest.
 std::vector<std::int32_t> EstimateClockOffsets(std::size_t stations,
                                                const TClockDifferences& differences,
                                                std::uint32_t tolerance, unsigned threads);

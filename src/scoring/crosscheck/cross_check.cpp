@@ -495,10 +495,9 @@ class TCrossChecker {
   }
 
   // The differences of station s's valid contacts with each other station on a band, where both
-  // logs hold as many, in time order one with one, each plus the other station's offset.
+  // logs hold as many, in time order one with one.
   void ClockDifferences(std::size_t s, std::vector<std::uint32_t>& cursors,
-                        const std::vector<std::int32_t>& offsets,
-                        std::vector<std::int32_t>& values) const {
+                        TClockDifferenceList& found) const {
     const std::vector<TEntry>& index = exact_[s];
     const auto valid = [](const TEntry& e) { return e.Valid; };
     std::size_t ahead = 0;
@@ -530,7 +529,7 @@ class TCrossChecker {
         const std::int64_t difference = std::int64_t{our.Minute} - their->Minute;
         ++their;
         if (difference >= -kFarthestClockOffset && difference <= kFarthestClockOffset) {
-          values.push_back(static_cast<std::int32_t>(difference) + offsets[w]);
+          found.Add(static_cast<std::int32_t>(difference), w);
         }
       }
     }
@@ -546,9 +545,8 @@ class TCrossChecker {
         threads_, std::vector<std::uint32_t>(stations_.size(), kNoCursor));
     stationOffsets_ = EstimateClockOffsets(
         stations_.size(),
-        [&](unsigned worker, std::size_t s, const std::vector<std::int32_t>& offsets,
-            std::vector<std::int32_t>& values) {
-          ClockDifferences(s, cursors[worker], offsets, values);
+        [&](unsigned worker, std::size_t s, TClockDifferenceList& found) {
+          ClockDifferences(s, cursors[worker], found);
         },
         tolerance_, threads_);
     for (std::uint32_t log = 0; log < logs_.size(); ++log) {

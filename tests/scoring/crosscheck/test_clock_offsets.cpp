@@ -22,13 +22,12 @@ std::vector<std::int32_t> Offsets(std::size_t stations, const std::vector<TClock
                                   unsigned threads) {
   return EstimateClockOffsets(
       stations,
-      [&](unsigned, std::size_t station, const std::vector<std::int32_t>& offsets,
-          std::vector<std::int32_t>& values) {
+      [&](unsigned, std::size_t station, TClockDifferenceList& found) {
         for (const TClockEvidence& one : evidence) {
           if (one.Station == station) {
-            values.push_back(one.Difference + offsets[one.Other]);
+            found.Add(one.Difference, one.Other);
           } else if (one.Other == station) {
-            values.push_back(-one.Difference + offsets[one.Station]);
+            found.Add(-one.Difference, one.Station);
           }
         }
       },
