@@ -10,8 +10,9 @@ on all the machine's processors and again held to two (taskset -c 0,1), as CI ma
 prints their median wall times, the ratio, logwer-score's peak resident memory per contact, and
 how its time and memory per contact grow from the smallest contest to the largest. With --against,
 another logwer-score (one built from main, say) runs alternately with this one over the same
-contests on all processors, and the ratio of their medians shows what this tree's changes cost.
-Exits with 1 when the largest contest misses a target.
+contests, on all processors and held to two, and the ratio of their medians shows what this
+tree's changes cost or gain. Exits with 1 when the largest contest misses a target: at most 6
+times `wc -l` on all processors, 10 times held to two, and 100 bytes of peak memory a contact.
 
 With --conditions it also times, on the largest contest, the definition at its plainest (the
 categories of its header tags alone, no rankings, every contact scored whatever the entry) against
@@ -41,8 +42,9 @@ SIMULATOR = ROOT / "bench" / "contest_simulator.py"
 CONTEST = ROOT / "contests" / "sp-dx-contest.toml"
 CTY = Path("/usr/share/hamradio-files/cty.dat")
 
-MAX_RATIO = 10.0
-MAX_BYTES_PER_CONTACT = 150.0
+MAX_RATIO_ALL = 6.0  # on all processors
+MAX_RATIO_TWO = 10.0  # held to two, as many CI machines and organisers' laptops are
+MAX_BYTES_PER_CONTACT = 100.0
 MAX_CONDITIONS_RATIO = 1.2
 
 CONTACTS_PER_LOG = 550
@@ -83,19 +85,19 @@ def contacts_in(folder, names):
     return count
 
 
-def bench_against(other, run, measure, rounds):
-    """This logwer-score against another over the same contest, alternately, on all
-    processors: both medians, their ratio and both peaks."""
-    other_times, times, peaks = alternate(measure, other, run, rounds, ROOT)
-    _, _, other_peak = run_once(measure, other, ROOT)
+def bench_against(other, run, measure, rounds, label, prefix):
+    """This logwer-score against another over the same contest, alternately: both medians, their
+    ratio and both peaks."""
+    other_times, times, peaks = alternate(measure, prefix + other, prefix + run, rounds, ROOT)
+    _, _, other_peak = run_once(measure, prefix + other, ROOT)
     figures = {"other_median_s": statistics.median(other_times),
                "median_s": statistics.median(times), "other_peak_mb": other_peak,
                "peak_mb": max(peaks)}
     figures["ratio"] = figures["median_s"] / figures["other_median_s"]
-    print(f"against {other[0]}:\n  {'the other':<28}median {figures['other_median_s']:.3f} s, "
-          f"peak {other_peak:.1f} MB\n  {'this one':<28}median {figures['median_s']:.3f} s, "
-          f"peak {figures['peak_mb']:.1f} MB\n  ratio                       "
-          f"{figures['ratio']:.2f}", flush=True)
+    print(f"against {other[0]}, {label}:\n  {'the other':<28}median "
+          f"{figures['other_median_s']:.3f} s, peak {other_peak:.1f} MB\n  {'this one':<28}median "
+          f"{figures['median_s']:.3f} s, peak {figures['peak_mb']:.1f} MB\n  ratio"
+          f"                       {figures['ratio']:.2f}", flush=True)
     return figures
 
 
@@ -111,15 +113,17 @@ def bench_size(logs, score, measure, rounds, against=None):
     run = [str(score), "--contest", str(CONTEST), "--out", str(out), str(folder)]
     figures = {"logs": len(names), "contacts": contacts, "bytes": size}
     two = ["taskset", "-c", "0,1"]
-    for key, label, prefix in (("all_cpus", "all processors", []),
-                               ("two_cpus", "held to 2 processors (taskset -c 0,1)", two)):
+    configurations = (("all_cpus", "all processors", [], MAX_RATIO_ALL),
+                      ("two_cpus", "held to 2 processors (taskset -c 0,1)", two, MAX_RATIO_TWO))
+    for key, label, prefix, max_ratio in configurations:
         figures[key] = timed(label, prefix + wc, prefix + run, measure, rounds, contacts,
-                             MAX_RATIO, MAX_BYTES_PER_CONTACT, "logwer-score")
+                             max_ratio, MAX_BYTES_PER_CONTACT, "logwer-score")
         figures[key]["ns_per_contact"] = 1e9 * figures[key]["score_median_s"] / contacts
     if against:
         other = [str(against), "--contest", str(CONTEST), "--out", str(out) + "-against",
                  str(folder)]
-        figures["against"] = bench_against(other, run, measure, rounds)
+        for key, label, prefix, _ in configurations:
+            figures["against_" + key] = bench_against(other, run, measure, rounds, label, prefix)
         shutil.rmtree(str(out) + "-against", ignore_errors=True)
     return figures
 
