@@ -4,6 +4,7 @@
 
 #include "checking/text/ascii_text.h"
 #include "scoring/countries/call_sign.h"
+#include "scoring/locators/maidenhead_locator.h"
 #include "scoring/logs/field_separators.h"
 
 namespace logwer {
@@ -324,6 +325,9 @@ bool TQsoLineSplitter::Match(std::size_t element, std::size_t token, std::size_t
 
 std::string TQsoLineSplitter::FieldRule(std::size_t field) const {
   const TExchangeField& definition = definition_.Fields[field];
+  if (definition.Locator) {
+    return definition.LocatorLength == 6 ? "AA00AA-RR99XX" : "AA00-RR99XX";
+  }
   if (definition.Values.empty()) {
     return definition.Pattern->Text();
   }
@@ -394,7 +398,11 @@ void TQsoLineSplitter::Diagnose(std::vector<TLogFinding>& findings) {
             SenderPlace(element);  // for the choices Expected lists
           }
           if (!Takes(element, token, choice)) {
-            finding.Kind = TFindingKind::kFieldMismatch;
+            const TExchangeField& field = definition_.Fields[element.Field];
+            // A square where the rules ask for the whole locator.
+            finding.Kind = field.Locator && token.size() == 4 && IsLocator(token)
+                               ? TFindingKind::kShortLocator
+                               : TFindingKind::kFieldMismatch;
             finding.Side = element.Received ? TFieldSide::kReceived : TFieldSide::kSent;
             finding.Subject = definition_.Fields[element.Field].Name;
             finding.Value = token;
@@ -422,6 +430,31 @@ void TQsoLineSplitter::Diagnose(std::vector<TLogFinding>& findings) {
     finding.Expected = layoutText_;
     findings.push_back(std::move(finding));
   }
+}
+
+bool TQsoLineSplitter::SplitRecord(std::span<const std::string_view> values, const TCallPlace* own,
+                                   TPlaceSource& places, TQsoFields& fields,
+                                   std::vector<TLogFinding>& findings) {
+  fields.Frequency = fields.Mode = fields.Date = fields.Time = {};
+  fields.OwnCall = fields.WorkedCall = fields.Transmitter = {};
+  fields_ = &fields;
+  places_ = &places;
+  own_ = own;
+  workedPlaceKnown_ = false;
+  // Laid out as the tokens of a QSO line, after four that the record's reader judges itself.
+  tokenCount_ = std::min(4 + values.size(), kMaxTokens);
+  for (std::size_t t = 0; t < tokenCount_; ++t) {
+    tokens_[t] = t < 4 ? std::string_view() : values[t - 4];
+  }
+  if (own == nullptr && needsPlaces_) {
+    ownPlace_ = !values.empty() ? places.PlaceOf(values[0]) : TCallPlace{};
+    own_ = &ownPlace_;
+  }
+  if (ByPosition()) {
+    return true;
+  }
+  Diagnose(findings);
+  return false;
 }
 
 bool TQsoLineSplitter::Split(std::string_view text, const TCallPlace* own, TPlaceSource& places,

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -56,6 +57,13 @@ class TQsoLineSplitter {
   // findings added (their Line and LineText left to the caller).
   bool Split(std::string_view text, const TCallPlace* own, TPlaceSource& places, TQsoFields& fields,
              std::vector<TLogFinding>& findings);
+  // Judges a record whose fields stand apart already, as EDI and ADIF records hold them: values
+  // are the own call, the sent values, the worked call and the received values, in the layout's
+  // order (an empty one where the record has none); nothing is glued and no transmitter id
+  // follows. True when every value is taken, with the calls and slots of fields set; false with a
+  // finding for each value refused.
+  bool SplitRecord(std::span<const std::string_view> values, const TCallPlace* own,
+                   TPlaceSource& places, TQsoFields& fields, std::vector<TLogFinding>& findings);
 
  private:
   static constexpr std::size_t kMaxTokens = 48;

@@ -8,6 +8,10 @@
 #include "checking/text/ascii_text.h"
 #include "scoring/countries/call_sign.h"
 #include "scoring/definition/utc_minute.h"
+#include "scoring/locators/maidenhead_locator.h"
+#include "scoring/logs/call_of_file_name.h"
+#include "scoring/logs/edi_format.h"
+#include "scoring/logs/log_read_state.h"
 
 namespace logwer {
 
@@ -114,9 +118,15 @@ bool InPeriods(const std::vector<TPeriod>& periods, std::int64_t minute) {
   });
 }
 
+// Findings that say something of a contact but do not take it out: the rules decide, or the
+// organiser does.
 bool TakesOutTheContact(TFindingKind kind) {
-  return kind != TFindingKind::kOwnCallDiffers;
+  return kind != TFindingKind::kOwnCallDiffers && kind != TFindingKind::kOwnLocatorChanged &&
+         kind != TFindingKind::kClaimedPointsDiffer && kind != TFindingKind::kClaimedMarkDiffers &&
+         kind != TFindingKind::kRecordNotEnded;
 }
+
+constexpr std::string_view kUtf8ByteOrderMark = "\xEF\xBB\xBF";
 
 }  // namespace
 
@@ -130,19 +140,6 @@ class TWholeLogReader::TPlaces final : public TPlaceSource {
   TCallPlaces& places_;
 };
 
-// What reading one log has gathered so far.
-struct TWholeLogReader::TLogState {
-  TParsedLog Log;
-  bool StartOfLog = false;
-  bool EndOfLog = false;
-  bool AnyText = false;  // a line that is not blank
-  bool Nul = false;      // a NUL byte in a line that is no Cabrillo line
-  bool Adif = false;
-  bool CallFromHeader = false;
-  bool PlaceKnown = false;
-  TCallPlace Place;  // of the log's station, once its call is known
-};
-
 TWholeLogReader::TWholeLogReader(const TContestDefinition& definition, TNameTable& names,
                                  const TCountryTable* countries)
     : definition_(definition),
@@ -151,7 +148,26 @@ TWholeLogReader::TWholeLogReader(const TContestDefinition& definition, TNameTabl
       placeSource_(std::make_unique<TPlaces>(places_)),
       keyMemo_(definition.SlotCount()),
       splitter_(definition, names),
-      lines_(kMaxLineLength) {}
+      lines_(kMaxLineLength),
+      knowsPlaces_(countries != nullptr) {
+  const std::vector<std::size_t>& sent = definition.Layout.Sent;
+  for (std::size_t s = 0; s < sent.size() && !ownLocatorSlot_; ++s) {
+    if (definition.Fields[sent[s]].Locator) {
+      ownLocatorSlot_ = s;
+    }
+  }
+  if (definition.Distance) {
+    ownLocatorSlot_ = static_cast<std::size_t>(
+        std::find(sent.begin(), sent.end(), definition.Distance->Field) - sent.begin());
+  }
+  if (definition.Adif) {
+    for (const auto* side : {&definition.Adif->Sent, &definition.Adif->Received}) {
+      for (const std::vector<std::string>& names : *side) {
+        adifNames_.insert(adifNames_.end(), names.begin(), names.end());
+      }
+    }
+  }
+}
 
 TWholeLogReader::~TWholeLogReader() = default;
 
@@ -167,6 +183,7 @@ TParsedLog TWholeLogReader::Read(TByteSource& source, const std::string& fileNam
   state.Log.FileName = fileName;
   qsoLines_.clear();
   qsoLineEnds_.clear();
+  ownCallOfFile_ = CallOfFileName(fileName);
   state.Log.Contacts.Slots = state.Log.XContacts.Slots = definition_.SlotCount();
   lines_.Start(source);
   std::uint32_t number = 0;
@@ -174,13 +191,29 @@ TParsedLog TWholeLogReader::Read(TByteSource& source, const std::string& fileNam
   // empty line.
   do {
     bool tooLong = false;
-    const std::string_view line = NextLine(lines_, tooLong);
+    std::string_view line = NextLine(lines_, tooLong);
+    if (number == 0 && line.starts_with(kUtf8ByteOrderMark)) {
+      line.remove_prefix(kUtf8ByteOrderMark.size());
+    }
     ReadLine(line, ++number, tooLong, state);
   } while (!lines_.AtEnd());
   state.Log.LineCount = number;
 
   TParsedLog& log = state.Log;
-  if (!state.StartOfLog && log.Contacts.Contacts.empty() && log.XContacts.Contacts.empty()) {
+  const bool edi = state.Format == TLogFormat::kEdi;
+  const bool adif = state.Format == TLogFormat::kAdif;
+  if ((edi && !definition_.Edi) || (adif && !definition_.Adif)) {
+    TParsedLog rejected;
+    rejected.FileName = fileName;
+    rejected.LineCount = number;
+    rejected.Rejection = edi ? TRejection::kNoEdiMapping : TRejection::kNoAdifMapping;
+    return rejected;
+  }
+  if (adif) {
+    EndAdifLog(state);
+  }
+  if (!edi && !adif && !state.StartOfLog && log.Contacts.Contacts.empty() &&
+      log.XContacts.Contacts.empty()) {
     TParsedLog rejected;
     rejected.FileName = fileName;
     rejected.LineCount = number;
@@ -192,14 +225,62 @@ TParsedLog TWholeLogReader::Read(TByteSource& source, const std::string& fileNam
   }
   JudgeHeader(state);
   JudgeDupes(log);
+  if (edi) {
+    JudgeEdiClaims(state);
+  }
   // The findings about the whole log first, then those of the lines in their order.
   std::stable_sort(log.Findings.begin(), log.Findings.end(),
                    [](const TLogFinding& a, const TLogFinding& b) { return a.Line < b.Line; });
   return std::move(state.Log);
 }
 
+bool TWholeLogReader::RecogniseFormat(std::string_view line, std::uint32_t number, bool tooLong,
+                                      TLogState& state) {
+  const std::string_view text = Trimmed(line);
+  if (text.empty()) {
+    return false;
+  }
+  const bool first = !state.AnyText;
+  const std::optional<std::string_view> tag = TagOf(text);
+  if (first && OpensEdiLog(text)) {
+    state.Format = TLogFormat::kEdi;
+  } else if (!tag && std::memchr(line.data(), '\0', line.size()) == nullptr && HoldsAdif(text)) {
+    // What stood before it was the header's free text, not lines of a Cabrillo log.
+    state.Format = TLogFormat::kAdif;
+    state.Log.Findings.clear();
+    state.Log.Tags.clear();
+  } else {
+    if (tag && (SameIgnoringCase(*tag, "START-OF-LOG") || SameIgnoringCase(*tag, "QSO") ||
+                SameIgnoringCase(*tag, "X-QSO") || SameIgnoringCase(*tag, "CALLSIGN"))) {
+      state.FormatDecided = true;
+    }
+    return false;
+  }
+  state.FormatDecided = true;
+  state.AnyText = true;
+  if (state.Format == TLogFormat::kEdi) {
+    ReadEdiLine(line, number, tooLong, state);
+  } else {
+    ReadAdifText(line, number, tooLong, state);
+  }
+  return true;
+}
+
 void TWholeLogReader::ReadLine(std::string_view line, std::uint32_t number, bool tooLong,
                                TLogState& state) {
+  if (!state.FormatDecided && RecogniseFormat(line, number, tooLong, state)) {
+    return;
+  }
+  switch (state.Format) {
+    case TLogFormat::kCabrillo:
+      break;
+    case TLogFormat::kEdi:
+      ReadEdiLine(line, number, tooLong, state);
+      return;
+    case TLogFormat::kAdif:
+      ReadAdifText(line, number, tooLong, state);
+      return;
+  }
   const std::string_view text = Trimmed(line);
   if (text.empty()) {
     return;
@@ -236,12 +317,19 @@ void TWholeLogReader::ReadLine(std::string_view line, std::uint32_t number, bool
     return;
   }
   THeaderTag header{UpperCased(*tag), std::string(Trimmed(value)), number};
+  const std::string shown = header.Tag;
+  TakeHeaderTag(std::move(header), shown, line, state);
+}
+
+void TWholeLogReader::TakeHeaderTag(THeaderTag header, std::string_view shown,
+                                    std::string_view line, TLogState& state) {
+  TParsedLog& log = state.Log;
   auto find = [&](TFindingKind kind, std::string expected) {
     TLogFinding finding;
     finding.Kind = kind;
-    finding.Line = number;
+    finding.Line = header.Line;
     finding.LineText = line;
-    finding.Subject = header.Tag;
+    finding.Subject = shown;
     finding.Value = header.Value;
     finding.Expected = std::move(expected);
     log.Findings.push_back(std::move(finding));
@@ -265,6 +353,11 @@ void TWholeLogReader::ReadLine(std::string_view line, std::uint32_t number, bool
     } else {
       find(TFindingKind::kBadClaimedScore, "");
     }
+  } else if (header.Tag == "GRID-LOCATOR" || header.Tag == "LOCATION") {
+    // Cabrillo's LOCATION is mostly an ARRL section; only a locator is the station's.
+    if (state.OwnLocator.empty() && IsLocator(header.Value)) {
+      state.OwnLocator = UpperCased(header.Value);
+    }
   } else if (const TCategoryTag* category = definition_.CategoryTag(header.Tag)) {
     if (std::find(category->Values.begin(), category->Values.end(), UpperCased(header.Value)) ==
         category->Values.end()) {
@@ -276,6 +369,41 @@ void TWholeLogReader::ReadLine(std::string_view line, std::uint32_t number, bool
     }
   }
   log.Tags.push_back(std::move(header));
+}
+
+void TWholeLogReader::AddLineFinding(TFindingKind kind, std::string value, std::string subject,
+                                     std::string expected) {
+  TLogFinding finding;
+  finding.Kind = kind;
+  finding.Value = std::move(value);
+  finding.Subject = std::move(subject);
+  finding.Expected = std::move(expected);
+  lineFindings_.push_back(std::move(finding));
+}
+
+void TWholeLogReader::JudgeBand(std::optional<TCabrilloBand> band, TContact& contact) {
+  if (band) {
+    contact.Band = static_cast<std::uint8_t>(*band);
+    if ((definition_.Bands & BandBit(*band)) == 0) {
+      AddLineFinding(TFindingKind::kBandNotPermitted, std::string(BandName(*band)));
+    }
+  }
+}
+
+void TWholeLogReader::JudgeMode(std::optional<TMode> mode, TContact& contact) {
+  if (mode) {
+    contact.Mode = static_cast<std::uint8_t>(*mode);
+    if ((definition_.Modes & ModeBit(*mode)) == 0) {
+      AddLineFinding(TFindingKind::kModeNotPermitted, std::string(ModeName(*mode)));
+    }
+  }
+}
+
+void TWholeLogReader::JudgeMinute(std::int64_t minute, std::string shown, TContact& contact) {
+  contact.Minute = static_cast<std::uint32_t>(minute);
+  if (!InPeriods(definition_.Periods, minute)) {
+    AddLineFinding(TFindingKind::kOutsidePeriods, std::move(shown));
+  }
 }
 
 void TWholeLogReader::ReadQsoLine(std::string_view text, std::string_view line,
@@ -290,30 +418,18 @@ void TWholeLogReader::ReadQsoLine(std::string_view text, std::string_view line,
                                     fields_, lineFindings_);
   TContact contact;
   contact.Line = number;
-  auto find = [&](TFindingKind kind, std::string value) {
-    TLogFinding finding;
-    finding.Kind = kind;
-    finding.Value = std::move(value);
-    lineFindings_.push_back(std::move(finding));
-  };
   const bool judged = fits || lineFindings_.front().Kind != TFindingKind::kLayoutMismatch;
   if (judged) {
-    if (const std::optional<TCabrilloBand> band = BandOfFrequency(fields_.Frequency)) {
-      contact.Band = static_cast<std::uint8_t>(*band);
-      if ((definition_.Bands & BandBit(*band)) == 0) {
-        find(TFindingKind::kBandNotPermitted, std::string(BandName(*band)));
-      }
-    } else {
-      find(TFindingKind::kUnknownBand, std::string(fields_.Frequency));
+    const std::optional<TCabrilloBand> band = BandOfFrequency(fields_.Frequency);
+    if (!band) {
+      AddLineFinding(TFindingKind::kUnknownBand, std::string(fields_.Frequency));
     }
-    if (const std::optional<TMode> mode = ModeOfField(fields_.Mode)) {
-      contact.Mode = static_cast<std::uint8_t>(*mode);
-      if ((definition_.Modes & ModeBit(*mode)) == 0) {
-        find(TFindingKind::kModeNotPermitted, std::string(ModeName(*mode)));
-      }
-    } else {
-      find(TFindingKind::kUnknownMode, std::string(fields_.Mode));
+    JudgeBand(band, contact);
+    const std::optional<TMode> mode = ModeOfField(fields_.Mode);
+    if (!mode) {
+      AddLineFinding(TFindingKind::kUnknownMode, std::string(fields_.Mode));
     }
+    JudgeMode(mode, contact);
     // A log's lines hold few dates: the last one is worked out once.
     if (!SameBytes(fields_.Date, lastDate_)) {
       lastDate_.assign(fields_.Date);
@@ -321,21 +437,22 @@ void TWholeLogReader::ReadQsoLine(std::string_view text, std::string_view line,
     }
     const std::optional<int> minuteOfDay = MinuteOfDay(fields_.Time);
     if (!lastMidnight_) {
-      find(TFindingKind::kBadDate, std::string(fields_.Date));
+      AddLineFinding(TFindingKind::kBadDate, std::string(fields_.Date));
     }
     if (!minuteOfDay) {
-      find(TFindingKind::kBadTime, std::string(fields_.Time));
+      AddLineFinding(TFindingKind::kBadTime, std::string(fields_.Time));
     }
     if (lastMidnight_ && minuteOfDay) {
-      const std::int64_t minute = *lastMidnight_ + *minuteOfDay;
-      contact.Minute = static_cast<std::uint32_t>(minute);
-      if (!InPeriods(definition_.Periods, minute)) {
-        find(TFindingKind::kOutsidePeriods,
-             std::string(fields_.Date) + " " + std::string(fields_.Time));
-      }
+      JudgeMinute(*lastMidnight_ + *minuteOfDay,
+                  std::string(fields_.Date) + " " + std::string(fields_.Time), contact);
     }
   }
+  TakeContact(contact, fits, line, number, extra, state);
+}
 
+void TWholeLogReader::TakeContact(TContact contact, bool fits, std::string_view line,
+                                  std::uint32_t number, bool extra, TLogState& state) {
+  TParsedLog& log = state.Log;
   // The exchange as keys; a line that does not fit keeps none.
   TContactList& list = extra ? log.XContacts : log.Contacts;
   const std::size_t slots = definition_.SlotCount();
@@ -409,6 +526,7 @@ void TWholeLogReader::ReadQsoLine(std::string_view text, std::string_view line,
         finding.Expected = log.Call;
         lineFindings_.push_back(std::move(finding));
       }
+      JudgeOwnLocator(state);
     }
   }
   for (const TLogFinding& finding : lineFindings_) {
@@ -428,6 +546,27 @@ void TWholeLogReader::ReadQsoLine(std::string_view text, std::string_view line,
   }
 }
 
+// A station works from one place: the own locator of every contact is the log's, its header's
+// or else its first contact's.
+void TWholeLogReader::JudgeOwnLocator(TLogState& state) {
+  if (!ownLocatorSlot_) {
+    return;
+  }
+  const std::string_view own = fields_.Values[*ownLocatorSlot_];
+  if (!IsLocator(own)) {
+    return;
+  }
+  if (state.OwnLocator.empty()) {
+    state.OwnLocator = UpperCased(own);
+  } else if (!SameIgnoringCase(own, state.OwnLocator)) {
+    TLogFinding finding;
+    finding.Kind = TFindingKind::kOwnLocatorChanged;
+    finding.Value = own;
+    finding.Expected = state.OwnLocator;
+    lineFindings_.push_back(std::move(finding));
+  }
+}
+
 void TWholeLogReader::JudgeHeader(TLogState& state) {
   TParsedLog& log = state.Log;
   auto wholeLog = [&](TFindingKind kind, std::string subject, std::string value) {
@@ -437,21 +576,31 @@ void TWholeLogReader::JudgeHeader(TLogState& state) {
     finding.Value = std::move(value);
     log.Findings.push_back(std::move(finding));
   };
-  if (!state.StartOfLog) {
-    wholeLog(TFindingKind::kNoStartOfLog, "", "");
-  }
-  if (!state.EndOfLog) {
-    wholeLog(TFindingKind::kNoEndOfLog, "", "");
-  }
-  if (!state.CallFromHeader) {
-    wholeLog(TFindingKind::kNoCallsign, "", log.Call);
+  const bool edi = state.Format == TLogFormat::kEdi;
+  if (state.Format == TLogFormat::kCabrillo) {
+    if (!state.StartOfLog) {
+      wholeLog(TFindingKind::kNoStartOfLog, "", "");
+    }
+    if (!state.EndOfLog) {
+      wholeLog(TFindingKind::kNoEndOfLog, "", "");
+    }
+    if (!state.CallFromHeader) {
+      wholeLog(TFindingKind::kNoCallsign, "", log.Call);
+    }
+  } else if (!state.CallFromHeader) {
+    // The fields that name an EDI or ADIF log's station; failing them, its file's name does.
+    wholeLog(TFindingKind::kNoCallsign, edi ? "PCall" : "STATION_CALLSIGN, OPERATOR", log.Call);
   }
   if (!log.Call.empty()) {
     log.CallId = names_.Intern(log.Call);
   }
   for (const std::string& tag : definition_.ResultsBy) {
     if (log.Tag(tag) == nullptr) {
-      wholeLog(TFindingKind::kMissingCategory, tag, "");
+      const std::string_view ediLine = !edi                         ? ""
+                                       : tag == "CATEGORY-BAND"     ? "PBand="
+                                       : tag == "CATEGORY-OPERATOR" ? "PSect="
+                                                                    : "";
+      wholeLog(TFindingKind::kMissingCategory, tag, std::string(ediLine));
     }
   }
 }

@@ -11,11 +11,14 @@
 #include "scoring/countries/call_place.h"
 #include "scoring/countries/country_table.h"
 #include "scoring/definition/contest_definition.h"
+#include "scoring/logs/adif_format.h"
 #include "scoring/logs/parsed_log.h"
 #include "scoring/logs/qso_line_splitter.h"
 #include "scoring/tables/name_table.h"
 
 namespace logwer {
+
+struct TLogReadState;
 
 // Reads a whole log and judges every line of it by a contest's definition: the header tags are
 // kept, QSO: lines are split by the layout into a compact contact each (band, mode, UTC minute,
@@ -25,8 +28,15 @@ namespace logwer {
 // does not fit the layout or holds a field its pattern refuses, a band, mode or time outside the
 // contest, a duplicate. A file that is no Cabrillo log at all is rejected with the reason.
 //
+// EDI (REG1TEST) and ADIF logs are read too, known by their content whatever their names: a log
+// whose first line is [REG1TEST;1] is an EDI log, one in which ADIF's data specifiers stand before
+// any START-OF-LOG: or QSO: line an ADIF log. Their records become contacts by the definition's
+// [edi] and [adif] tables, judged as QSO lines are; an EDI log's own points and marks of its
+// contacts are held against the rules', and its count of records against the records it holds.
+//
 // Lines are read as the folder check reads them (CR LF, lone CR or LF, UTF-16 as Windows-1250);
-// a line longer than kMaxLineLength is a finding and is not judged.
+// a line longer than kMaxLineLength is a finding and is not judged (an ADIF log is read on
+// through it).
 //
 // One reader belongs to one thread; the name table may be shared by many.
 class TWholeLogReader {
@@ -47,19 +57,49 @@ class TWholeLogReader {
 
  private:
   class TPlaces;
-  struct TLogState;
+  using TLogState = TLogReadState;
 
   void ReadLine(std::string_view line, std::uint32_t number, bool tooLong, TLogState& state);
+  // Which format the log is, from its first lines; true when the line is taken by another format.
+  bool RecogniseFormat(std::string_view line, std::uint32_t number, bool tooLong, TLogState& state);
   void ReadQsoLine(std::string_view text, std::string_view line, std::uint32_t number, bool extra,
                    TLogState& state);
+  // A header tag of the log: kept, and judged where it is CALLSIGN, CLAIMED-SCORE or a category;
+  // shown is its name in the findings (an EDI log's PCall for its CALLSIGN).
+  void TakeHeaderTag(THeaderTag header, std::string_view shown, std::string_view line,
+                     TLogState& state);
+  // The judgement of a contact's band, mode and time, in the order the findings take.
+  void JudgeBand(std::optional<TCabrilloBand> band, TContact& contact);
+  void JudgeMode(std::optional<TMode> mode, TContact& contact);
+  void JudgeMinute(std::int64_t minute, std::string shown, TContact& contact);
+  void AddLineFinding(TFindingKind kind, std::string value, std::string subject = {},
+                      std::string expected = {});
+  // The rest of a contact, whatever its format: its exchange as keys, its worked call, the own
+  // call and locator held against the log's, its state by the findings, and the findings kept.
+  void TakeContact(TContact contact, bool fits, std::string_view line, std::uint32_t number,
+                   bool extra, TLogState& state);
+  void JudgeOwnLocator(TLogState& state);
   void JudgeHeader(TLogState& state);
   void JudgeDupes(TParsedLog& log);
   std::string_view QsoLine(std::size_t contact) const;
 
+  // EDI logs (edi_log_reading.cpp).
+  void ReadEdiLine(std::string_view line, std::uint32_t number, bool tooLong, TLogState& state);
+  void TakeEdiHeader(std::string_view key, std::string_view value, std::string_view line,
+                     std::uint32_t number, TLogState& state);
+  void ReadEdiRecord(std::string_view line, std::uint32_t number, TLogState& state);
+  void JudgeEdiClaims(TLogState& state);
+  // ADIF logs (adif_log_reading.cpp).
+  void ReadAdifText(std::string_view text, std::uint32_t number, bool tooLong, TLogState& state);
+  void TakeAdifEvent(const TAdifScanner::TEvent& event, std::uint32_t number, TLogState& state);
+  void ReadAdifRecord(TLogState& state);
+  void EndAdifLog(TLogState& state);
+  std::string_view AdifValue(const TLogState& state, std::string_view name) const;
+
   const TContestDefinition& definition_;
   TNameCache names_;
   TCallPlaces places_;
-  std::unique_ptr<TPlaces> placeSource_;
+  std::unique_ptr<TPlaceSource> placeSource_;
   // The last text value of each slot and its key.
   struct TKeyMemo {
     std::size_t Field = 0;
@@ -85,6 +125,13 @@ class TWholeLogReader {
   };
   std::vector<std::uint32_t> dupeOrder_;
   std::vector<TCounted> dupeTable_;
+  // The layout's sent slot of a locator field, whose value is the own locator; none without one.
+  std::optional<std::size_t> ownLocatorSlot_;
+  // The ADIF fields a contact is made of, the mapped ones among them.
+  std::vector<std::string> adifNames_;
+  std::vector<std::string_view> recordValues_;
+  std::string ownCallOfFile_;  // the call an EDI or ADIF log's file name gives, when it is one
+  bool knowsPlaces_ = false;   // whether it has cty.dat to tell a station's country
 };
 
 }  // namespace logwer

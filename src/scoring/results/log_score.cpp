@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "scoring/countries/wpx_prefix.h"
+#include "scoring/locators/locator_distance.h"
 
 namespace logwer {
 
@@ -64,7 +65,9 @@ TScoringRules::TScoringRules(const TContestDefinition& definition, TNameTable& n
     // The received slot that names the field, or the choice slot that may stand for it.
     std::size_t slot = layout.Received.size();
     std::uint8_t choice = 0;
-    if (multiplier.Kind == TMultiplierKind::kField) {
+    if (multiplier.Kind == TMultiplierKind::kField ||
+        multiplier.Kind == TMultiplierKind::kLargeSquare ||
+        multiplier.Kind == TMultiplierKind::kSquare) {
       for (std::size_t r = 0; r < layout.Received.size() && slot == layout.Received.size(); ++r) {
         const TExchangeField& field = definition.Fields[layout.Received[r]];
         if (layout.Received[r] == multiplier.Field) {
@@ -80,6 +83,15 @@ TScoringRules::TScoringRules(const TContestDefinition& definition, TNameTable& n
     }
     multiplierSlot_.push_back(layout.Sent.size() + slot);
     multiplierChoice_.push_back(choice);
+  }
+  if (definition.Distance) {
+    const std::size_t field = definition.Distance->Field;
+    ownLocatorSlot_ = static_cast<std::size_t>(
+        std::find(layout.Sent.begin(), layout.Sent.end(), field) - layout.Sent.begin());
+    workedLocatorSlot_ =
+        layout.Sent.size() +
+        static_cast<std::size_t>(std::find(layout.Received.begin(), layout.Received.end(), field) -
+                                 layout.Received.begin());
   }
 }
 
@@ -127,6 +139,45 @@ TNameId TLogScorer::PrefixOf(TNameId call) {
     }
   }
   return at->second;
+}
+
+TNameId TLogScorer::SquareOf(TMultiplierKind kind, TExchangeKey locator) {
+  if (locator == kNoKey) {
+    return kNoName;
+  }
+  const std::uint64_t key = std::uint64_t{kind == TMultiplierKind::kSquare} << 32 | locator;
+  const auto [at, added] = squares_.try_emplace(key, kNoName);
+  if (added) {
+    const std::string_view text = names_.Table().Text(locator);
+    const std::string_view square =
+        kind == TMultiplierKind::kSquare ? logwer::SquareOf(text) : LargeSquareOf(text);
+    if (!square.empty()) {
+      at->second = names_.Intern(square);
+    }
+  }
+  return at->second;
+}
+
+const std::optional<TGeoPoint>& TLogScorer::CentreOf(TExchangeKey locator) {
+  const auto [at, added] = centres_.try_emplace(locator);
+  if (added && locator != kNoKey) {
+    at->second = LocatorCentre(names_.Table().Text(locator));
+  }
+  return at->second;
+}
+
+std::optional<TLogScorer::TDistance> TLogScorer::DistanceOf(std::span<const TExchangeKey> keys,
+                                                            const TContact& contact) {
+  const std::optional<TGeoPoint>& own = CentreOf(keys[rules_.ownLocatorSlot_]);
+  const std::optional<TGeoPoint>& worked = CentreOf(keys[rules_.workedLocatorSlot_]);
+  if (!own || !worked) {
+    return std::nullopt;
+  }
+  const double km = DistanceKm(*own, *worked);
+  const std::optional<TCabrilloBand> band = contact.BandOf();
+  const std::uint32_t multiple =
+      band ? rules_.definition_.Distance->BandMultiple[static_cast<std::size_t>(*band)] : 1;
+  return TDistance{km, std::uint64_t{KilometrePoints(km)} * multiple};
 }
 
 bool TLogScorer::Holds(const TScoringRules::TCondition& condition, const TCallPlace& own,
@@ -203,7 +254,14 @@ TLogScore TLogScorer::Score(const std::vector<TParsedLog>& logs, const TCrossChe
     const TContactClass contactClass = check.Classes[index];
     ++score.Classes[static_cast<std::size_t>(contactClass)];
     const TCallPlace& worked = PlaceOf(contact.WorkedCall);
-    const std::uint32_t contactPoints = PointsOf(own, worked, contact);
+    std::uint64_t contactPoints = 0;
+    std::optional<TDistance> distance;
+    if (definition.Distance) {
+      distance = DistanceOf(list.KeysOf(i), contact);
+      contactPoints = distance ? distance->Points : 0;
+    } else {
+      contactPoints = PointsOf(own, worked, contact);
+    }
     if (!check.Marked(index, TCrossCheck::kCounts)) {
       if (const std::optional<TErrorClass> penalty = PenaltyClassOf(contactClass)) {
         penalised[bandSlot(contact)][static_cast<std::size_t>(*penalty)] += contactPoints;
@@ -213,6 +271,10 @@ TLogScore TLogScorer::Score(const std::vector<TParsedLog>& logs, const TCrossChe
     ++score.Counted;
     score.CountedUniques += contactClass == TContactClass::kUnique ? 1 : 0;
     points[bandSlot(contact)] += contactPoints;
+    // The first of the longest in the file, should two be as long.
+    if (distance && (!score.Odx || distance->Km > score.Odx->Km)) {
+      score.Odx = TLogScore::TOdx{i, distance->Km};
+    }
     for (std::size_t m = 0; m < definition.Multipliers.size(); ++m) {
       const TMultiplier& multiplier = definition.Multipliers[m];
       if (!Applies(rules_.multipliers_[m], own, worked, contact)) {
@@ -236,6 +298,10 @@ TLogScore TLogScorer::Score(const std::vector<TParsedLog>& logs, const TCrossChe
         case TMultiplierKind::kCall:
           value = contact.WorkedCall;
           break;
+        case TMultiplierKind::kLargeSquare:
+        case TMultiplierKind::kSquare:
+          value = SquareOf(multiplier.Kind, list.KeysOf(i)[rules_.multiplierSlot_[m]]);
+          break;
       }
       if (value == kNoName) {
         continue;  // a station placed nowhere, or a call without a prefix, counts for nothing
@@ -247,7 +313,23 @@ TLogScore TLogScorer::Score(const std::vector<TParsedLog>& logs, const TCrossChe
   }
   std::sort(values_.begin(), values_.end());
   values_.erase(std::unique(values_.begin(), values_.end()), values_.end());
+  // A bonus multiplier's values add their points; the others multiply.
+  const auto bonusOf = [&](std::uint64_t value) {
+    return definition.Multipliers[static_cast<std::size_t>(value >> 56)].Bonus;
+  };
+  for (const std::uint64_t value : values_) {
+    if (bonusOf(value) != 0) {
+      score.Bonus += bonusOf(value);
+      ++score.BonusValues;
+    }
+  }
+  values_.erase(std::remove_if(values_.begin(), values_.end(),
+                               [&](std::uint64_t value) { return bonusOf(value) != 0; }),
+                values_.end());
   score.Multipliers = static_cast<std::uint32_t>(values_.size());
+  const bool multiplied =
+      std::any_of(definition.Multipliers.begin(), definition.Multipliers.end(),
+                  [](const TMultiplier& multiplier) { return multiplier.Bonus == 0; });
 
   // The penalty of each class is a multiple of the points its contacts would have made, rounded
   // to whole points; a band (or the log) never scores below nothing.
@@ -266,13 +348,13 @@ TLogScore TLogScorer::Score(const std::vector<TParsedLog>& logs, const TCrossChe
       const auto bandValues = std::count_if(values_.begin(), values_.end(), [&](std::uint64_t v) {
         return (v >> 48 & 0xFF) == slot;
       });
-      score.Score +=
-          left * (definition.Multipliers.empty() ? 1 : static_cast<std::uint64_t>(bandValues));
+      score.Score += left * (multiplied ? static_cast<std::uint64_t>(bandValues) : 1);
     }
   }
   if (!perBand) {
-    score.Score = score.FinalPoints * (definition.Multipliers.empty() ? 1 : score.Multipliers);
+    score.Score = score.FinalPoints * (multiplied ? score.Multipliers : 1);
   }
+  score.Score += score.Bonus;
   return score;
 }
 

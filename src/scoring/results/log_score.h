@@ -3,6 +3,8 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
+#include <span>
 #include <unordered_map>
 #include <vector>
 
@@ -11,6 +13,7 @@
 #include "scoring/crosscheck/contact_class.h"
 #include "scoring/crosscheck/cross_check.h"
 #include "scoring/definition/contest_definition.h"
+#include "scoring/locators/maidenhead_locator.h"
 #include "scoring/logs/parsed_log.h"
 #include "scoring/tables/name_table.h"
 
@@ -27,6 +30,17 @@ struct TLogScore {
   std::uint64_t FinalPoints = 0;     // Points less Penalty, never below 0
   std::uint32_t Multipliers = 0;
   std::uint64_t Score = 0;
+  // The points the bonus multipliers add (500 points a square, say), and how many values earn
+  // them; neither counts among Multipliers.
+  std::uint64_t Bonus = 0;
+  std::uint32_t BonusValues = 0;
+  // The longest contact that counts, in a contest scored by distance: its index among the log's
+  // contacts and its km.
+  struct TOdx {
+    std::size_t Contact = 0;
+    double Km = 0;
+  };
+  std::optional<TOdx> Odx;
 
   std::uint32_t Count(TContactClass contactClass) const {
     return Classes[static_cast<std::size_t>(contactClass)];
@@ -74,6 +88,9 @@ class TScoringRules {
   // (0 for a plain field).
   std::vector<std::size_t> multiplierSlot_;
   std::vector<std::uint8_t> multiplierChoice_;
+  // In a contest scored by distance, the sent and the received slot of its locator field.
+  std::size_t ownLocatorSlot_ = 0;
+  std::size_t workedLocatorSlot_ = 0;
 };
 
 class TLogScorer {
@@ -91,12 +108,24 @@ class TLogScorer {
   std::uint32_t PointsOf(const TCallPlace& own, const TCallPlace& worked,
                          const TContact& contact) const;
   TNameId PrefixOf(TNameId call);
+  // A square multiplier's value: the large square or square of a received locator.
+  TNameId SquareOf(TMultiplierKind kind, TExchangeKey locator);
+  // The km and points of a contact in a contest scored by distance, from its locators' keys; the
+  // centres of the locators met are kept by their keys.
+  struct TDistance {
+    double Km = 0;
+    std::uint64_t Points = 0;
+  };
+  std::optional<TDistance> DistanceOf(std::span<const TExchangeKey> keys, const TContact& contact);
+  const std::optional<TGeoPoint>& CentreOf(TExchangeKey locator);
 
   const TScoringRules& rules_;
   TNameCache names_;
   TCallPlaces places_;
   std::unordered_map<TNameId, TCallPlace> known_;  // the places of the calls met so far
   std::unordered_map<TNameId, TNameId> prefixes_;
+  std::unordered_map<std::uint64_t, TNameId> squares_;  // by kind and locator
+  std::unordered_map<TExchangeKey, std::optional<TGeoPoint>> centres_;
   std::vector<std::uint64_t> values_;  // the multiplier values of the log being scored
 };
 

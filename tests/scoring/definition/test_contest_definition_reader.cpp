@@ -339,7 +339,8 @@ TEST(ContestDefinitionReaderTest, RefusesABadDefinitionNamingTheLineAndTheFault)
       {smallest + "[[multiplier]]\nname = \"zones\"\nkind = \"field\"\n",
        "test.toml:7: a multiplier of kind \"field\" needs \"field\""},
       {smallest + "[[multiplier]]\nname = \"zones\"\nkind = \"zone\"\n",
-       "test.toml:9: \"kind\" must be one of field, country, prefix, call, not \"zone\""},
+       "test.toml:9: \"kind\" must be one of field, country, prefix, call, large-square, square, "
+       "not \"zone\""},
       {smallest + "[[multiplier]]\nname = \"countries\"\nkind = \"country\"\nfield = \"rst\"\n",
        "test.toml:10: only a multiplier of kind \"field\" names a field"},
       {"name = \"Test\"\n[qso]\nsent = [\"rst\", \"serial\"]\nreceived = [\"rst\"]\n"

@@ -7,7 +7,7 @@
 namespace logwer {
 namespace {
 
-constexpr TFindingKind kLast = TFindingKind::kDuplicate;
+constexpr TFindingKind kLast = TFindingKind::kRecordNotEnded;
 
 // Every finding reads in both languages, and shows the log's value with its control characters
 // defused and its Windows-1250 letters as UTF-8.

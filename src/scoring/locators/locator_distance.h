@@ -1,0 +1,25 @@
+// The distance of a VHF contact as the IARU Region 1 VHF Managers Handbook reckons it, and the
+// points it earns.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
+#include "scoring/locators/maidenhead_locator.h"
+
+namespace logwer {
+
+// The distance in km between two points by the spherical formula with 111.2 km to a degree of
+// the great circle: 111.2 * arccos(sin B1 sin B2 + cos B1 cos B2 cos(L1 - L2)).
+double DistanceKm(const TGeoPoint& a, const TGeoPoint& b);
+
+// The points of a distance: the km truncated to a whole number, and 1 km added, so that a
+// contact within one square earns 1.
+std::uint32_t KilometrePoints(double km);
+
+// The points of a contact between two locators, from the centres of their squares; nothing when
+// either is no locator.
+std::optional<std::uint32_t> LocatorPoints(std::string_view own, std::string_view worked);
+
+}  // namespace logwer

@@ -1,0 +1,81 @@
+// Tests of the locators and of the Handbook's distance points.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "scoring/locators/locator_distance.h"
+#include "scoring/locators/maidenhead_locator.h"
+
+namespace logwer {
+namespace {
+
+TEST(LocatorTest, TakesFourAndSixCharactersWithinTheGridInEitherCase) {
+  const std::pair<const char*, bool> cases[] = {
+      {"JO91", true},   {"jo91ab", true}, {"AA00AA", true},    {"RR99XX", true},
+      {"JO91aB", true}, {"SA00", false},  {"AS00", false},     {"RR99XY", false},
+      {"JO9", false},   {"JO91A", false}, {"JO91AB1", false},  {"J091", false},
+      {"JOAB", false},  {"", false},      {"JO91AB00", false}, {"1O91", false},
+  };
+  for (const auto& [text, expected] : cases) {
+    EXPECT_EQ(IsLocator(text), expected) << text;
+  }
+}
+
+TEST(LocatorTest, CentresAreTheMiddlesOfTheSquares) {
+  // The Handbook's example: JO55WW is 11 deg 52' 30" E, 55 deg 56' 15" N.
+  const TGeoPoint jo55ww = *LocatorCentre("JO55WW");
+  EXPECT_DOUBLE_EQ(jo55ww.Longitude, 11.875);
+  EXPECT_DOUBLE_EQ(jo55ww.Latitude, 55.9375);
+  const TGeoPoint jo65fr = *LocatorCentre("jo65fr");
+  EXPECT_NEAR(jo65fr.Longitude, 12.458333333333, 1e-9);
+  EXPECT_NEAR(jo65fr.Latitude, 55.729166666667, 1e-9);
+  // A square of 4 characters: its 2 by 1 degrees' middle.
+  const TGeoPoint jo91 = *LocatorCentre("JO91");
+  EXPECT_DOUBLE_EQ(jo91.Longitude, 19.0);
+  EXPECT_DOUBLE_EQ(jo91.Latitude, 51.5);
+  EXPECT_FALSE(LocatorCentre("JO9"));
+}
+
+TEST(LocatorTest, SquaresAreTheLocatorsFirstCharacters) {
+  EXPECT_EQ(LargeSquareOf("JO91AB"), "JO");
+  EXPECT_EQ(SquareOf("jo91ab"), "jo91");
+  EXPECT_EQ(SquareOf("JO91"), "JO91");
+  EXPECT_EQ(SquareOf("JO9"), "");
+  EXPECT_EQ(LargeSquareOf("XX00"), "");
+}
+
+TEST(LocatorDistanceTest, PointsAreTheKilometresTruncatedAndOneAdded) {
+  struct TCase {
+    const char* Own;
+    const char* Worked;
+    std::uint32_t Points;
+  };
+  const TCase cases[] = {
+      {"JO55WW", "JO65FR", 44},  // 43.17 km, the Handbook's example
+      {"JO91AB", "JO91AB", 1},   // one square: the same centre
+      {"jo91ab", "JO91AB", 1},
+      {"JO91", "JO91", 1},
+      // Antipodes: half the great circle, 180 degrees of 111.2 km.
+      {"JO55WW", "AD54WB", 20017},
+      {"AA00AA", "RR99XX", 20012},
+      // The middle of JO91 is a corner of four sub-squares, 3.7 km from the centre of JO91MM.
+      {"JO91", "JO91MM", 4},
+  };
+  for (const TCase& c : cases) {
+    EXPECT_EQ(LocatorPoints(c.Own, c.Worked), c.Points) << c.Own << " " << c.Worked;
+    EXPECT_EQ(LocatorPoints(c.Worked, c.Own), c.Points) << c.Worked << " " << c.Own;
+  }
+  EXPECT_NEAR(DistanceKm(*LocatorCentre("JO55WW"), *LocatorCentre("JO65FR")), 43.17, 0.005);
+  EXPECT_FALSE(LocatorPoints("JO91AB", "JO9"));
+  EXPECT_FALSE(LocatorPoints("", "JO91"));
+}
+
+TEST(LocatorDistanceTest, WholeKilometresStandAtTheirOwnPoints) {
+  EXPECT_EQ(KilometrePoints(0.0), 1u);
+  EXPECT_EQ(KilometrePoints(0.999), 1u);
+  EXPECT_EQ(KilometrePoints(1.0), 2u);
+  EXPECT_EQ(KilometrePoints(43.17), 44u);
+}
+
+}  // namespace
+}  // namespace logwer
