@@ -44,7 +44,7 @@ TContestDefinition DefinitionOf(const TScoreOptions& options) {
 
 std::vector<std::string> LogFilesOf(const TScoreOptions& options) {
   std::vector<std::string> names =
-      NamingThePath(options.Folder, [&] { return ListLogFiles(options.Folder); });
+      NamingThePath(options.Folder, [&] { return ListContestLogFiles(options.Folder); });
   std::sort(names.begin(), names.end());
   return names;
 }

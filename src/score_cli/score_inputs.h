@@ -28,9 +28,9 @@ auto NamingThePath(const std::string& path, TWork work) {
 
 // The definition --contest names (a path, or a shipped one's name), or the generic one.
 TContestDefinition DefinitionOf(const TScoreOptions& options);
-// The logs of FOLDER as logwer-check lists them, in the order of their names' bytes: the order a
-// run takes them in, so that what it prints and the names of its reports are the same on every
-// system and in every locale.
+// The logs of FOLDER as logwer-check lists them, and the EDI and ADIF logs beside them, in the
+// order of their names' bytes: the order a run takes them in, so that what it prints and the
+// names of its reports are the same on every system and in every locale.
 std::vector<std::string> LogFilesOf(const TScoreOptions& options);
 // --out, or FOLDER/_logwer_wyniki.
 std::string OutputPathOf(const TScoreOptions& options);

@@ -359,8 +359,8 @@ TEST_F(LogwerScore, ScoresByTheGenericContestAndRefusesAnUnknownDefinition) {
       RunScore(scratch_, {"--contest", "sp-dx", "--out", scratch_.PathOf("elsewhere"), logs_});
   EXPECT_EQ(unknown.ExitStatus, 2);
   EXPECT_EQ(unknown.Errors.rfind("logwer-score: sp-dx: no such contest definition, nor a shipped "
-                                 "one of that name (shipped: cwops-cwt, generic, lz-open-80m, "
-                                 "sp-dx-contest)",
+                                 "one of that name (shipped: cwops-cwt, generic, iaru-r1-vhf, "
+                                 "lz-open-80m, sp-dx-contest, sp-vhf)",
                                  0),
             0U)
       << unknown.Errors;

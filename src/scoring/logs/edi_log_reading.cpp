@@ -343,6 +343,9 @@ void TWholeLogReader::JudgeEdiClaims(TLogState& state) {
       continue;  // the rules say nothing of it but that it does not count
     }
     const bool dupe = contact.State == TContactState::kDupe;
+    if (dupe && (claim.Marks[3] == "D" || RecordNumber(claim.ClaimedPoints) == 0u)) {
+      log.MarkedDupes.push_back(claim.Contact);
+    }
     auto find = [&](TFindingKind kind, std::string subject, std::string value,
                     std::string expected) {
       TLogFinding finding;

@@ -93,6 +93,9 @@ struct TParsedLog {
   std::optional<std::uint64_t> ClaimedScore;
   std::uint32_t LineCount = 0;
   std::vector<TLogFinding> Findings;  // whole-log findings first, then by line
+  // The dupes the log marks as dupes itself, claiming no points for them (an EDI record's D): a
+  // penalty for a dupe claimed does not fall on them. Indexes into Contacts, in ascending order.
+  std::vector<std::uint32_t> MarkedDupes;
 
   // The value of the first tag of that name, if the log has one.
   const THeaderTag* Tag(std::string_view tag) const {

@@ -5,6 +5,7 @@
 
 #include "checking/text/shown_text.h"
 #include "scoring/crosscheck/exchange_comparison.h"
+#include "scoring/outputs/odx_text.h"
 
 namespace logwer {
 
@@ -242,7 +243,27 @@ class TReportWriter {
     Item(words_.Points, std::to_string(score.Points));
     Item(words_.Penalty, std::to_string(score.Penalty));
     Item(words_.Multipliers, std::to_string(score.Multipliers));
+    WriteDistanceSummary();
     Item(words_.Score, std::to_string(score.Score));
+  }
+
+  // The bonus points where the contest has bonus multipliers, and the longest contact where it is
+  // scored by distance.
+  void WriteDistanceSummary() {
+    const TContestDefinition& definition = results_.Definition;
+    const TLogScore& score = results_.Scores[log_];
+    const bool polish = language_ == TLanguage::kPolish;
+    if (std::any_of(definition.Multipliers.begin(), definition.Multipliers.end(),
+                    [](const TMultiplier& multiplier) { return multiplier.Bonus != 0; })) {
+      Item(polish ? "Punkty premiowe" : "Bonus points",
+           std::to_string(score.Bonus) + (polish ? " (wartości: " : " (values: ") +
+               std::to_string(score.BonusValues) + ")");
+    }
+    if (definition.Distance) {
+      const std::optional<TOdxText> odx = OdxOf(results_, log_);
+      Item("ODX", odx ? OdxLine(*odx) + " (" + words_.Line + " " + std::to_string(odx->Line) + ")"
+                      : std::string(words_.None));
+    }
   }
 
   // "SP2BBB.cbr line 31", of the log a contact belongs to.

@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "checking/text/shown_text.h"
+#include "scoring/outputs/odx_text.h"
 #include "scoring/outputs/results_report.h"
 
 namespace logwer {
@@ -104,6 +105,12 @@ const std::vector<TColumn>& Columns() {
        [](const TResults& r, std::size_t log) { return CountOf(r, log, TContactClass::kInvalid); }},
   };
   return kColumns;
+}
+
+// Whether a multiplier of the contest adds bonus points, shown in a column of their own.
+bool HasBonus(const TContestDefinition& definition) {
+  return std::any_of(definition.Multipliers.begin(), definition.Multipliers.end(),
+                     [](const TMultiplier& multiplier) { return multiplier.Bonus != 0; });
 }
 
 constexpr std::size_t kCallColumn = 1;
@@ -388,6 +395,15 @@ std::string ResultsCsv(const TResults& results, TLanguage language) {
   }
   csv += ',';
   csv += CsvField(language == TLanguage::kPolish ? "Usunięte (%)" : "Taken out (%)");
+  const bool distance = results.Definition.Distance.has_value();
+  const bool bonus = HasBonus(results.Definition);
+  if (bonus) {
+    csv += language == TLanguage::kPolish ? ",Punkty premiowe" : ",Bonus points";
+  }
+  if (distance) {
+    csv += language == TLanguage::kPolish ? ",ODX (km),ODX znak,ODX lokator"
+                                          : ",ODX (km),ODX call,ODX locator";
+  }
   csv += kEnd;
   for (const TResultsCategory& category : results.Categories) {
     for (const TRankedLog& ranked : category.Logs) {
@@ -398,6 +414,15 @@ std::string ResultsCsv(const TResults& results, TLanguage language) {
       }
       csv += ',';
       csv += Decimal(ErrorRate(results.Scores[ranked.Log]));
+      if (bonus) {
+        csv += "," + std::to_string(results.Scores[ranked.Log].Bonus);
+      }
+      if (distance) {
+        const std::optional<TOdxText> odx = OdxOf(results, ranked.Log);
+        csv += odx ? "," + std::to_string(odx->Km) + "," + CsvField(odx->Call) + "," +
+                         CsvField(odx->Locator)
+                   : std::string(",,,");
+      }
       csv += kEnd;
     }
   }
@@ -464,7 +489,14 @@ std::string ResultsHtml(const TResults& results, TLanguage language) {
                 Html(Heading(column, language)) + "</th>";
       }
     }
-    html += std::string("<th>") + words.ErrorsColumn + "</th></tr></thead>\n<tbody>\n";
+    html += std::string("<th>") + words.ErrorsColumn + "</th>";
+    if (HasBonus(results.Definition)) {
+      html += language == TLanguage::kPolish ? "<th>Punkty premiowe</th>" : "<th>Bonus points</th>";
+    }
+    if (results.Definition.Distance) {
+      html += "<th class=\"text\">ODX</th>";
+    }
+    html += "</tr></thead>\n<tbody>\n";
     for (const TRankedLog& ranked : category.Logs) {
       html += "<tr>";
       for (std::size_t c = 0; c < Columns().size(); ++c) {
@@ -481,7 +513,15 @@ std::string ResultsHtml(const TResults& results, TLanguage language) {
                                    : "") +
                 ">" + Html(value) + "</td>";
       }
-      html += "<td>" + Decimal(ErrorRate(results.Scores[ranked.Log]), words.Point) + "</td></tr>\n";
+      html += "<td>" + Decimal(ErrorRate(results.Scores[ranked.Log]), words.Point) + "</td>";
+      if (HasBonus(results.Definition)) {
+        html += "<td>" + std::to_string(results.Scores[ranked.Log].Bonus) + "</td>";
+      }
+      if (results.Definition.Distance) {
+        const std::optional<TOdxText> odx = OdxOf(results, ranked.Log);
+        html += "<td class=\"text\">" + (odx ? Html(OdxLine(*odx)) : std::string()) + "</td>";
+      }
+      html += "</tr>\n";
     }
     html += "</tbody>\n</table>\n";
   }

@@ -263,7 +263,12 @@ TLogScore TLogScorer::Score(const std::vector<TParsedLog>& logs, const TCrossChe
       contactPoints = PointsOf(own, worked, contact);
     }
     if (!check.Marked(index, TCrossCheck::kCounts)) {
-      if (const std::optional<TErrorClass> penalty = PenaltyClassOf(contactClass)) {
+      const bool unclaimed =
+          contactClass == TContactClass::kDupe &&
+          std::binary_search(parsed.MarkedDupes.begin(), parsed.MarkedDupes.end(),
+                             static_cast<std::uint32_t>(i));
+      if (const std::optional<TErrorClass> penalty = PenaltyClassOf(contactClass);
+          penalty && !unclaimed) {
         penalised[bandSlot(contact)][static_cast<std::size_t>(*penalty)] += contactPoints;
       }
       continue;

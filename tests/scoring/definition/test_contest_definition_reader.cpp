@@ -405,8 +405,8 @@ TEST(ContestDefinitionReaderTest, ReadsEveryShippedDefinition) {
     EXPECT_NE(definition.Rules.find("http"), std::string::npos);
     read.insert(entry.path().filename().string());
   }
-  for (const char* shipped :
-       {"generic.toml", "sp-dx-contest.toml", "cwops-cwt.toml", "lz-open-80m.toml"}) {
+  for (const char* shipped : {"generic.toml", "sp-dx-contest.toml", "cwops-cwt.toml",
+                              "lz-open-80m.toml", "iaru-r1-vhf.toml", "sp-vhf.toml"}) {
     EXPECT_TRUE(read.contains(shipped)) << shipped;
   }
 }
