@@ -38,6 +38,9 @@ void TWholeLogReader::ReadAdifText(std::string_view text, std::uint32_t number, 
   if (!Trimmed(text).empty()) {
     state.AnyText = true;
   }
+  if (!definition_.Adif) {
+    return;  // the log is refused once read
+  }
   TAdifScanner& scanner = state.AdifLog.Scanner;
   const auto take = [&](const TAdifScanner::TEvent& event) { TakeAdifEvent(event, number, state); };
   scanner.Feed(text, take);

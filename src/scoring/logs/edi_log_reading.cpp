@@ -56,6 +56,9 @@ void TWholeLogReader::ReadEdiLine(std::string_view line, std::uint32_t number, b
     return;
   }
   state.AnyText = true;
+  if (!definition_.Edi) {
+    return;  // the log is refused once read
+  }
   TParsedLog& log = state.Log;
   auto lineFinding = [&](TFindingKind kind, std::string value, std::string subject,
                          std::string expected) {
