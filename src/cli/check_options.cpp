@@ -1,3 +1,5 @@
+// The reading of logwer-check's options, the help text, and the usage error for every argument
+// that does not fit.
 #include "cli/check_options.h"
 
 #include <array>

@@ -1,3 +1,4 @@
+// logwer-check's command line: what it asks for, read from the arguments, and the help it prints.
 #pragma once
 
 #include <optional>

@@ -1,3 +1,5 @@
+// The folder check from the command line: the settings file's criteria with the options over
+// them, the listing, the run, and the console following it.
 #include "cli/check_run.h"
 
 #include <cstdio>

@@ -1,3 +1,5 @@
+// logwer-check's run over a folder: the criteria from the settings file and the options, the
+// folder check, and the exit status it comes to.
 #pragma once
 
 #include "cli/check_options.h"

@@ -1,3 +1,5 @@
+// A command line cut into options, their values and the rest, with an unknown option told as
+// the user typed it.
 #include "cli/command_line.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// The parts of a command line, shared by logwer-check and logwer-score.
 #pragma once
 
 #include <functional>

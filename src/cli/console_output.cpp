@@ -1,3 +1,4 @@
+// The checked writes to standard output and the first failure kept for the end.
 #include "cli/console_output.h"
 
 #include <cerrno>

@@ -1,3 +1,4 @@
+// Standard output written with every call checked, so that a failed write is reported, never lost.
 #pragma once
 
 #include <cstdio>

@@ -1,3 +1,4 @@
+// The console's lines of a run, in UTF-8 made safe for a terminal.
 #include "cli/console_report.h"
 
 #include "checking/text/cp1250.h"

@@ -1,3 +1,4 @@
+// What logwer-check shows while a run goes: the findings as they come and a summary at the end.
 #pragma once
 
 #include <cstddef>

@@ -1,3 +1,4 @@
+// The command line's settings laid over the criteria read from the settings file.
 #include "cli/criteria_overrides.h"
 
 namespace logwer {

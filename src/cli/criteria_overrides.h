@@ -1,3 +1,4 @@
+// The rules, bands, date, hours and group classes the command line sets over the settings file.
 #pragma once
 
 #include <optional>

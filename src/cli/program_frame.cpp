@@ -1,3 +1,5 @@
+// The frame of both command-line programs: the standard descriptors and streams made ready, usage
+// errors, and the error that ends a run told on standard error.
 #include "cli/program_frame.h"
 
 #include <cstdio>

@@ -1,10 +1,10 @@
+// What logwer-check and logwer-score do around their work, alike.
 #pragma once
 
 #include <functional>
 #include <string>
 #include <string_view>
 
-// What logwer-check and logwer-score do around their work, alike.
 namespace logwer {
 
 // The exit status of a usage error or an error of the environment.

@@ -1,3 +1,4 @@
+// Standard output and error made ready for a run's UTF-8 lines on either system.
 #pragma once
 
 namespace logwer {

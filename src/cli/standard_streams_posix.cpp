@@ -1,3 +1,4 @@
+// SIGPIPE ignored on Linux, so that a write to a closed pipe fails and the run goes on.
 #include <signal.h>
 
 #include <cerrno>

@@ -1,3 +1,4 @@
+// The console told to show UTF-8 on Windows.
 #include <windows.h>
 
 #include "cli/standard_streams.h"

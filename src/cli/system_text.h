@@ -1,10 +1,10 @@
+// Texts the system hands the checker in its own encoding: UTF-8 on Linux, the ANSI code page on
+// Windows (where the arguments and the file names arrive through the ANSI functions).
 #pragma once
 
 #include <string>
 #include <string_view>
 
-// Texts the system hands the checker in its own encoding: UTF-8 on Linux, the ANSI code page on
-// Windows (where the arguments and the file names arrive through the ANSI functions).
 namespace logwer {
 
 // A command-line argument as Windows-1250, '?' for a character the code page lacks.

@@ -1,3 +1,4 @@
+// The system's texts on Linux, which are UTF-8 already.
 #include "checking/text/cp1250.h"
 #include "cli/system_text.h"
 

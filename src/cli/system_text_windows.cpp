@@ -1,3 +1,4 @@
+// The system's texts on Windows, turned from the ANSI code page through UTF-16.
 #include <windows.h>
 
 #include <string>

@@ -1,3 +1,4 @@
+// Texts from the logs and the folder made safe for the terminal.
 #include "cli/terminal_text.h"
 
 #include "checking/text/shown_text.h"

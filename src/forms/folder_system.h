@@ -1,13 +1,13 @@
+// What the folder window needs of the system: the process's current directory, which the tree
+// always holds, the folders the tree shows, the logs the file list shows, and how paths are
+// spelt. Paths and names are the file system's bytes. A system's own implementation comes from
+// SystemFolders().
 #pragma once
 
 #include <string>
 #include <string_view>
 #include <vector>
 
-// What the folder window needs of the system: the process's current directory, which the tree
-// always holds, the folders the tree shows, the logs the file list shows, and how paths are
-// spelt. Paths and names are the file system's bytes. A system's own implementation comes from
-// SystemFolders().
 namespace logwer {
 
 struct TFolderLevel {

@@ -1,3 +1,5 @@
+// The folder window's view of Linux: the current directory, the folders below it, paths spelt
+// with "/", and one root.
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>

@@ -1,3 +1,5 @@
+// The folder window's view of Windows: drive letters and shares, paths spelt with "\", and names
+// compared without regard to case.
 #include <windows.h>
 
 #include <string>

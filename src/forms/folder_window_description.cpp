@@ -1,3 +1,5 @@
+// The folder window, Form2, described: its drive list, directory tree and file list, where the
+// designer laid them out.
 #include "forms/window_description.h"
 
 namespace logwer {

@@ -1,3 +1,5 @@
+// The folder window's handlers: the tree, the drive list and the file list moved together, and
+// left as they were when a move fails.
 #include "forms/folder_window_logic.h"
 
 #include <exception>

@@ -1,3 +1,7 @@
+// How the windows' logic sees a window: each control as a small view a front end implements over
+// its own widgets. Texts are UTF-8; paths are the file system's bytes, shown only through the
+// texts the logic gives. The views only show and report what they hold: none of them calls back
+// into the logic.
 #pragma once
 
 #include <cstddef>
@@ -7,10 +11,6 @@
 
 #include "checking/rules/calendar_date.h"
 
-// How the windows' logic sees a window: each control as a small view a front end implements over
-// its own widgets. Texts are UTF-8; paths are the file system's bytes, shown only through the
-// texts the logic gives. The views only show and report what they hold: none of them calls back
-// into the logic.
 namespace logwer {
 
 class TCheckBoxView {

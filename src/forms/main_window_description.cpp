@@ -1,3 +1,5 @@
+// The main window, Form1, described: the rule boxes, the bands, the groups, the date and hours,
+// the folder field and the buttons, where the designer laid them out.
 #include "checking/rules/check_criteria.h"
 #include "forms/window_description.h"
 #include "settings/settings_store.h"

@@ -1,3 +1,5 @@
+// The main window's handlers: the criteria read from and written to the controls, "Start" and its
+// steps, the info boxes, and the settings saved on closing.
 #include "forms/main_window_logic.h"
 
 #include <array>

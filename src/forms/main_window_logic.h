@@ -1,3 +1,4 @@
+// The main window's handlers, written once for every front end.
 #pragma once
 
 #include <string>

@@ -1,9 +1,9 @@
+// The program's message boxes. Every one is modal to the whole application (all its windows wait
+// until it is closed), centred on the screen, and waits for the user's answer. Texts are UTF-8.
 #pragma once
 
 #include <string_view>
 
-// The program's message boxes. Every one is modal to the whole application (all its windows wait
-// until it is closed), centred on the screen, and waits for the user's answer. Texts are UTF-8.
 namespace logwer {
 
 enum class TBoxIcon { biInformation, biError, biQuestion };

@@ -1,3 +1,4 @@
+// The lines of /proc/self/mounts split into their fields, with the system's escapes undone.
 #include "forms/mount_table.h"
 
 #include <cstddef>

@@ -1,3 +1,4 @@
+// The table of mounts read into its file systems, for the drive list on Linux.
 #pragma once
 
 #include <string>

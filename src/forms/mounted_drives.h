@@ -1,3 +1,4 @@
+// The drives the folder window lists, on either system.
 #pragma once
 
 #include <vector>

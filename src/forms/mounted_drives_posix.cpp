@@ -1,3 +1,5 @@
+// The drives on Linux: the mounted volumes that hold users' files and can be read, each with its
+// disk label.
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/statvfs.h>

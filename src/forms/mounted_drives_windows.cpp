@@ -1,3 +1,5 @@
+// The drives on Windows: the drive letters, each with its volume label or network name, asked
+// without the system's box for a drive that is not ready.
 #include <windows.h>
 // After windows.h, which it builds on.
 #include <winnetwk.h>

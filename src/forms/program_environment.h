@@ -1,3 +1,4 @@
+// What the windows take from the machine at start-up, in one place so that tests can replace it.
 #pragma once
 
 #include <string>

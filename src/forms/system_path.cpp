@@ -1,3 +1,4 @@
+// A path's C string, once it is known to hold no NUL byte.
 #include "forms/system_path.h"
 
 #include "checking/system/io_error.h"

@@ -1,3 +1,4 @@
+// Paths handed to the system's functions, refused when a NUL byte would cut them short.
 #pragma once
 
 #include <string>

@@ -1,3 +1,5 @@
+// The error box's text, from either the system's UTF-8 or the program's Windows-1250, and the box
+// itself.
 #include "forms/top_level_handler.h"
 
 #include "checking/system/error_box_text.h"

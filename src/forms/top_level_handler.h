@@ -1,3 +1,4 @@
+// The one place where an exception that leaves an event handler ends: its error box.
 #pragma once
 
 #include <exception>
@@ -7,7 +8,6 @@
 
 #include "forms/message_boxes.h"
 
-// The one place where an exception that leaves an event handler ends: its error box.
 namespace logwer {
 
 // The text of an exception's error box, UTF-8: its message with the full stop of ErrorBoxText.

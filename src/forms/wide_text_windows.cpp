@@ -1,3 +1,4 @@
+// The conversions between UTF-8, the ANSI code page and UTF-16, through the system's own.
 #include "forms/wide_text.h"
 
 #include <windows.h>

@@ -1,3 +1,4 @@
+// The look-ups a front end makes in a description: a control by name, and the Tab key's order.
 #include "forms/window_description.h"
 
 #include <algorithm>

@@ -1,7 +1,6 @@
+// The program's two windows, described once for every front end.
 #pragma once
 
-// The program's two windows, described once for every front end.
-//
 // To build a front end (a toolkit's windows for these forms):
 // - Create each window from its TWindowDescription and each of its controls from Controls, in
 //   the order given (a parent always comes before what it holds, and a later control lies above

@@ -1,3 +1,4 @@
+// A text fits Windows-1250 when it comes back unchanged from the code page.
 #include "forms/windows1250_text.h"
 
 #include "checking/text/cp1250.h"

@@ -1,3 +1,4 @@
+// Which typed texts the fields kept in Windows-1250 may take.
 #pragma once
 
 #include <string_view>

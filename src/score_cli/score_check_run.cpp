@@ -1,3 +1,4 @@
+// The check-only run: the logs read, their reports written, and its summary and exit status.
 #include "score_cli/score_check_run.h"
 
 #include <optional>

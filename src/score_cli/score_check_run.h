@@ -1,3 +1,4 @@
+// logwer-score --check-only: every log checked by the contest's rules, without the cross-check.
 #pragma once
 
 #include "score_cli/score_options.h"

@@ -1,3 +1,5 @@
+// The definition, the data files and the output folder of a run, each refused with a message that
+// says how to mend it.
 #include "score_cli/score_inputs.h"
 
 #include <algorithm>

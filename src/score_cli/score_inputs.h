@@ -1,3 +1,5 @@
+// What both runs of logwer-score take in before they read a log: the contest's definition, the
+// output folder's path and the data files the definition needs.
 #pragma once
 
 #include <optional>
@@ -12,8 +14,6 @@
 #include "scoring/definition/contest_definition.h"
 #include "scoring/outputs/output_folder.h"
 
-// What both runs of logwer-score take in before they read a log: the contest's definition, the
-// output folder's path and the data files the definition needs.
 namespace logwer {
 
 // An error of a file, told with the file's path: "contest.toml: File not found".

@@ -1,3 +1,4 @@
+// The reading of logwer-score's options and its help text.
 #include "score_cli/score_options.h"
 
 #include "cli/command_line.h"

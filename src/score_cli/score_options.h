@@ -1,3 +1,4 @@
+// logwer-score's command line: what it asks for, read from the arguments, and the help it prints.
 #pragma once
 
 #include <optional>

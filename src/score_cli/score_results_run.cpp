@@ -1,3 +1,5 @@
+// The results run started from the command line: its inputs, the run, the commit of the outputs
+// and the summary line.
 #include "score_cli/score_results_run.h"
 
 #include <string>

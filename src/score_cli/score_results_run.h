@@ -1,3 +1,4 @@
+// logwer-score's full run: the results of a folder and their summary.
 #pragma once
 
 #include "score_cli/score_options.h"

@@ -1,3 +1,4 @@
+// EIniFileError, how a settings file that could not be written reaches the user.
 #pragma once
 
 #include <stdexcept>

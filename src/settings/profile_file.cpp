@@ -1,3 +1,5 @@
+// The profile file's lines: sections and keys found, values trimmed and unquoted, and lines
+// replaced or added without disturbing the others.
 #include "settings/profile_file.h"
 
 #include <algorithm>

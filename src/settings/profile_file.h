@@ -1,3 +1,5 @@
+// logwer.ini held and edited as the Windows profile functions treat it, so that either program
+// reads what the other wrote.
 #pragma once
 
 #include <cstddef>

@@ -1,3 +1,4 @@
+// The user's own settings folder made when it is missing, private to the user.
 #pragma once
 
 #include <string>

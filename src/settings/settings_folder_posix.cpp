@@ -1,3 +1,4 @@
+// Private folders made on Linux, each missing parent first, with mode 0700.
 #include <sys/stat.h>
 
 #include <cerrno>

@@ -1,3 +1,5 @@
+// The settings folder made on Windows, each missing parent first, with the rights of the folder
+// it is made in.
 #include <windows.h>
 
 #include <string>

@@ -1,3 +1,4 @@
+// The choice between logwer.ini beside the program and in the user's settings folder.
 #include "settings/settings_location.h"
 
 #include "settings/settings_folder.h"

@@ -1,11 +1,11 @@
+// Where logwer.ini lives. A copy of the program in a folder of the user's keeps the file beside
+// itself, as the program always did; an installed program, whose folder no user may write
+// (/usr/bin, Program Files), keeps it in the user's own settings folder instead.
 #pragma once
 
 #include <optional>
 #include <string>
 
-// Where logwer.ini lives. A copy of the program in a folder of the user's keeps the file beside
-// itself, as the program always did; an installed program, whose folder no user may write
-// (/usr/bin, Program Files), keeps it in the user's own settings folder instead.
 namespace logwer {
 
 // What choosing the place asks of the machine, so that tests can hand in a machine of their own.

@@ -1,3 +1,5 @@
+// The settings location on Linux: the executable's folder, whether it may be written, and
+// $XDG_CONFIG_HOME or the home folder.
 #include "settings/settings_location_posix.h"
 
 #include <pwd.h>

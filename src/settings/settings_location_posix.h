@@ -1,3 +1,4 @@
+// The XDG rules for the user's configuration folder on Linux, apart so that tests can feed them.
 #pragma once
 
 #include <functional>

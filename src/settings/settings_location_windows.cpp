@@ -1,3 +1,5 @@
+// The settings location on Windows: the executable's folder, whether it may be written, and
+// %APPDATA%.
 #include <windows.h>
 // After windows.h, which they build on.
 #include <knownfolders.h>

@@ -1,3 +1,5 @@
+// The keys of logwer.ini, the Windows program's own, and the criteria and folder loaded from them
+// and saved into them.
 #include "settings/settings_store.h"
 
 #include <filesystem>

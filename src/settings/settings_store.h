@@ -1,3 +1,4 @@
+// Loading and saving the rule settings and the chosen folder in logwer.ini.
 #pragma once
 
 #include <string>
@@ -6,7 +7,6 @@
 #include "checking/rules/check_criteria.h"
 #include "settings/short_date_format.h"
 
-// Loading and saving the rule settings and the chosen folder in logwer.ini.
 namespace logwer {
 
 inline constexpr const char* kSettingsFileName = "logwer.ini";

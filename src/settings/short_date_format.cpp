@@ -1,3 +1,4 @@
+// Dates written and read in a short date format, its patterns taken apart into pieces.
 #include "settings/short_date_format.h"
 
 #include <array>

@@ -1,3 +1,5 @@
+// The user's short date format, by which the settings file stores the contest date and the
+// picker shows it.
 #pragma once
 
 #include <optional>

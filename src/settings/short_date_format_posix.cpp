@@ -1,3 +1,4 @@
+// The short date format of the C library's locale on Linux.
 #include <langinfo.h>
 
 #include "settings/short_date_format.h"

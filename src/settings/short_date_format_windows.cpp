@@ -1,3 +1,4 @@
+// The short date format of the user's locale on Windows, from its picture.
 #include "settings/short_date_format_windows.h"
 
 #include <windows.h>

@@ -1,3 +1,4 @@
+// A Windows short date picture turned into the short date format.
 #pragma once
 
 #include <optional>

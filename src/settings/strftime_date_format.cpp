@@ -1,3 +1,4 @@
+// The strftime conversions a short date can hold, each turned into its letters.
 #include "settings/strftime_date_format.h"
 
 #include <string>

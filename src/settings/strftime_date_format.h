@@ -1,3 +1,4 @@
+// A C library date format turned into the short date format.
 #pragma once
 
 #include <optional>

@@ -1,3 +1,4 @@
+// Today, the date the picker falls back on.
 #pragma once
 
 #include "checking/rules/calendar_date.h"

@@ -1,3 +1,4 @@
+// Today on Linux, from the local time.
 #include <cerrno>
 #include <ctime>
 #include <system_error>

@@ -1,3 +1,4 @@
+// Today on Windows, from GetLocalTime.
 #include <windows.h>
 
 #include "settings/todays_date.h"

@@ -1,3 +1,5 @@
+// Whole-file reads and replacements for the settings file. Failures raise std::system_error
+// carrying the system's error code.
 #pragma once
 
 #include <cstddef>
@@ -5,8 +7,6 @@
 #include <string>
 #include <string_view>
 
-// Whole-file reads and replacements for the settings file. Failures raise std::system_error
-// carrying the system's error code.
 namespace logwer {
 
 // The most a file read whole may hold: far beyond any settings file Logwer writes (under a

@@ -1,3 +1,4 @@
+// The settings file read and replaced on Linux: a fresh file flushed and renamed over the old one.
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>

@@ -1,3 +1,4 @@
+// The settings file read and replaced on Windows: a fresh file flushed and moved over the old one.
 #include <windows.h>
 
 #include <algorithm>

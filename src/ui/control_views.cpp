@@ -1,3 +1,5 @@
+// The Qt views of the controls: check boxes, radio groups that keep one Tab stop, fields, the
+// date picker and the progress bar, as the windows' logic sees them.
 #include "ui/control_views.h"
 
 #include <QCheckBox>

@@ -1,3 +1,4 @@
+// The views of the windows' logic over Qt's own widgets.
 #pragma once
 
 #include <QObject>
@@ -11,7 +12,6 @@ class QLineEdit;
 class QProgressBar;
 class QRadioButton;
 
-// The views of the windows' logic over Qt's own widgets.
 namespace logwer {
 
 class TQtCheckBox : public TCheckBoxView {

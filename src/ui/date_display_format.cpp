@@ -1,3 +1,5 @@
+// The short date format's runs of letters turned into Qt's fields, and its other characters
+// quoted.
 #include "ui/date_display_format.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// The picker's keys: digits filling a part, the arrows, the separators, and one Tab stop.
 #include "ui/date_picker.h"
 
 #include <QKeyEvent>

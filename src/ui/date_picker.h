@@ -1,3 +1,4 @@
+// The contest date picker in Qt, keyed as the picker the windows were laid out for.
 #pragma once
 
 #include <QDateEdit>

@@ -1,3 +1,4 @@
+// The tree's rows from the root down to its folder, each with its path, drawn without branches.
 #include "ui/directory_tree.h"
 
 #include <QByteArray>

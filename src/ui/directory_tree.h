@@ -1,3 +1,4 @@
+// The folder window's directory tree in Qt.
 #pragma once
 
 #include <QTreeWidget>

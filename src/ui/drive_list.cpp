@@ -1,3 +1,4 @@
+// The drive list's rows shown.
 #include "ui/drive_list.h"
 
 #include "ui/qt_text.h"

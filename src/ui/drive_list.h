@@ -1,3 +1,4 @@
+// The folder window's drive list in Qt.
 #pragma once
 
 #include <QComboBox>

@@ -1,3 +1,4 @@
+// The file list's names, made Qt strings only as their rows are drawn.
 #include "ui/file_list.h"
 
 #include <climits>

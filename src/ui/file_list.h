@@ -1,3 +1,4 @@
+// The folder window's file list in Qt, cheap for a folder of a hundred thousand logs.
 #pragma once
 
 #include <QAbstractListModel>

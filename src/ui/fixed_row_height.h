@@ -1,3 +1,4 @@
+// Rows of a list or tree exactly as high as the designer laid them out.
 #pragma once
 
 #include <QStyledItemDelegate>

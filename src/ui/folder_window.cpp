@@ -1,3 +1,5 @@
+// The Qt folder window: built from its description, shown and hidden as its logic says, never
+// ending the program.
 #include "ui/folder_window.h"
 
 #include <QCloseEvent>

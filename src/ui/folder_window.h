@@ -1,3 +1,4 @@
+// The folder window, Form2, in Qt.
 #pragma once
 
 #include <string>

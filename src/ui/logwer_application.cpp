@@ -1,3 +1,4 @@
+// The application's name and its event dispatch, which shows what a handler raises.
 #include "ui/logwer_application.h"
 
 #include <exception>

@@ -1,3 +1,4 @@
+// The Qt application of the logwer program: its title, and the last stop of every exception.
 #pragma once
 
 #include <QApplication>

@@ -1,3 +1,4 @@
+// logwer: the program's two windows in Qt.
 #include <clocale>
 
 #include "checking/system/standard_descriptors.h"

@@ -1,3 +1,4 @@
+// The Qt main window: built from its description, and its closing handed to its logic.
 #include "ui/main_window.h"
 
 #include <QCloseEvent>

@@ -1,3 +1,4 @@
+// The main window, Form1, in Qt.
 #pragma once
 
 #include "forms/main_window_logic.h"

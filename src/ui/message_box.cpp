@@ -1,3 +1,5 @@
+// The boxes as Qt's message boxes: the icon, the caption, and "Tak" and "Nie" with "Nie" at Enter
+// and Esc.
 #include "ui/message_box.h"
 
 #include <QMessageBox>

@@ -1,3 +1,4 @@
+// The program's message boxes in Qt.
 #pragma once
 
 #include "forms/message_boxes.h"

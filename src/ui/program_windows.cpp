@@ -1,3 +1,4 @@
+// The windows made in order, their FormCreate errors shown, and the folder window ended first.
 #include "ui/program_windows.h"
 
 #include <utility>

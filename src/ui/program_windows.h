@@ -1,3 +1,4 @@
+// The two Qt windows of the program, made at start-up and ended in the right order.
 #pragma once
 
 #include <memory>

@@ -1,3 +1,5 @@
+// A Qt button that Enter presses when it has the focus, as on the system the windows were laid out
+// for.
 #pragma once
 
 #include <QKeyEvent>

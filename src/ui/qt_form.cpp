@@ -1,3 +1,5 @@
+// The Qt widgets of each kind of control, placed, styled and named as described, and found by
+// name for the logic.
 #include "ui/qt_form.h"
 
 #include <QCheckBox>

@@ -1,3 +1,4 @@
+// A window in Qt built from its description, and the view its logic sees.
 #pragma once
 
 #include <QWidget>

@@ -1,3 +1,4 @@
+// The conversions between the logic's UTF-8 and Windows-1250 and Qt's strings.
 #include "ui/qt_text.h"
 
 #include "checking/text/cp1250.h"

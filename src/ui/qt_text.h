@@ -1,11 +1,11 @@
+// The windows' logic speaks UTF-8 and keeps the program's own texts in Windows-1250; Qt speaks
+// Unicode.
 #pragma once
 
 #include <QString>
 #include <string>
 #include <string_view>
 
-// The windows' logic speaks UTF-8 and keeps the program's own texts in Windows-1250; Qt speaks
-// Unicode.
 namespace logwer {
 
 QString FromUtf8(std::string_view text);

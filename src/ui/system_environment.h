@@ -1,3 +1,4 @@
+// What the Qt program takes from the machine at start-up.
 #pragma once
 
 #include "forms/program_environment.h"

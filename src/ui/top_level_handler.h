@@ -1,3 +1,6 @@
+// Qt Widgets is built without exception support, so an exception must never unwind through its
+// frames: they would be left without their clean-up, half-way through an event. Every handler
+// runs through RunHandler, which shows what leaves it in the error box.
 #pragma once
 
 #include <QObject>
@@ -6,9 +9,6 @@
 #include "forms/top_level_handler.h"
 #include "ui/message_box.h"
 
-// Qt Widgets is built without exception support, so an exception must never unwind through its
-// frames: they would be left without their clean-up, half-way through an event. Every handler
-// runs through RunHandler, which shows what leaves it in the error box.
 namespace logwer {
 
 template <class Handler>

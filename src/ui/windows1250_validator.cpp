@@ -1,3 +1,4 @@
+// A typed text accepted only when Windows-1250 holds every character of it.
 #include "ui/windows1250_validator.h"
 
 #include "forms/windows1250_text.h"

@@ -1,3 +1,4 @@
+// A Qt validator for the fields whose text is kept in Windows-1250.
 #pragma once
 
 #include <QValidator>

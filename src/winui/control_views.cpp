@@ -1,3 +1,5 @@
+// The views of the system's controls: check boxes, radio groups, fields, the date picker, the
+// progress bar, and the tree and lists drawn with folder glyphs.
 #include "winui/control_views.h"
 
 #include <commctrl.h>

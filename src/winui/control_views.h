@@ -1,3 +1,4 @@
+// The views of the windows' logic over the system's own controls.
 #pragma once
 
 #include <windows.h>
@@ -9,7 +10,6 @@
 #include "forms/form_view.h"
 #include "settings/short_date_format.h"
 
-// The views of the windows' logic over the system's own controls.
 namespace logwer {
 
 class TWinCheckBox : public TCheckBoxView {

@@ -1,3 +1,5 @@
+// The short date format's runs of letters turned into the picker's fields, and its other
+// characters quoted.
 #include "winui/date_picker_format.h"
 
 #include <algorithm>

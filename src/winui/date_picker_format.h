@@ -1,3 +1,4 @@
+// The contest date in the system's date picker, shown as the user's short date format writes it.
 #pragma once
 
 #include <string>

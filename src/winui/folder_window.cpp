@@ -1,3 +1,5 @@
+// The folder window's notifications (a drive chosen, a row opened, Enter, closing) handed to its
+// logic.
 #include "winui/folder_window.h"
 
 #include "forms/folder_system.h"

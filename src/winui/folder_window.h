@@ -1,3 +1,4 @@
+// The folder window, Form2, with the system's controls.
 #pragma once
 
 #include "forms/folder_window_logic.h"

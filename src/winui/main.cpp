@@ -1,3 +1,4 @@
+// logwer.exe: the program's two windows with the system's own controls.
 #include <windows.h>
 // After windows.h, which it builds on.
 #include <commctrl.h>

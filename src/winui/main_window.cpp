@@ -1,3 +1,5 @@
+// The main window with the system's controls: its buttons and closing handed to its logic, and
+// the date picker's format read again when the user changes the system's settings.
 #include "winui/main_window.h"
 
 #include <utility>

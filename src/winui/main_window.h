@@ -1,3 +1,4 @@
+// The main window, Form1, with the system's controls.
 #pragma once
 
 #include <functional>

@@ -1,3 +1,4 @@
+// The boxes shown with MessageBoxW, their icons and buttons by style.
 #include "winui/message_boxes.h"
 
 #include <windows.h>

@@ -1,3 +1,4 @@
+// The program's message boxes as the system's own.
 #pragma once
 
 #include "forms/message_boxes.h"

@@ -1,3 +1,5 @@
+// The windows made in order and ended with the folder window first, and the message loop that
+// gives both windows the dialog keys.
 #include "winui/program_windows.h"
 
 #include <utility>

@@ -1,3 +1,4 @@
+// The two windows of logwer.exe, made at start-up, and the message loop that runs them.
 #pragma once
 
 #include <functional>

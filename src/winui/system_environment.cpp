@@ -1,3 +1,4 @@
+// The machine's settings file, date format, today and drives, gathered once.
 #include "winui/system_environment.h"
 
 #include "forms/mounted_drives.h"

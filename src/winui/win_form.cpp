@@ -1,3 +1,5 @@
+// The window class, the controls of each kind made with CreateWindowExW, their fonts, colours and
+// subclasses, and the messages handed to the handlers.
 #include "winui/win_form.h"
 
 #include <commctrl.h>

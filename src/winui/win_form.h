@@ -1,3 +1,4 @@
+// A window built from its description with the system's controls, and the view its logic sees.
 #pragma once
 
 #include <windows.h>

@@ -1,3 +1,5 @@
+// The line reader over a log's chunks: the line ends found sixteen bytes at a time, a UTF-16 log
+// decoded as it is read, and a line longer than the bound handed out cut and read on in pieces.
 #include "checking/reading/log_line_reader.h"
 
 #include <algorithm>

@@ -1,3 +1,5 @@
+// A log's lines as every run reads them: the line ends of any system, a Ctrl-Z that ends the text,
+// UTF-16 logs turned into Windows-1250, and memory bounded however long a line runs.
 #pragma once
 
 #include <cstddef>

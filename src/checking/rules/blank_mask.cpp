@@ -1,3 +1,5 @@
+// The blanks of 64 bytes as a mask of bits, made with the machine's vector instructions: the field
+// cursor asks for one for nearly every block of every contact record.
 #include "checking/rules/blank_mask.h"
 
 #include <bit>

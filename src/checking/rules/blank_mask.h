@@ -1,11 +1,11 @@
+// The field cursor needs to know of nearly every byte of a record whether it is a blank. Marking
+// the blanks of 64 bytes at once, one bit per byte, turns its search for the next blank, or for
+// the end of a run of blanks, into a count of trailing zeros.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
 
-// The field cursor needs to know of nearly every byte of a record whether it is a blank. Marking
-// the blanks of 64 bytes at once, one bit per byte, turns its search for the next blank, or for
-// the end of a run of blanks, into a count of trailing zeros.
 namespace logwer {
 
 // Bit i is set when the i-th of the 64 bytes from `bytes` on is a blank (32).

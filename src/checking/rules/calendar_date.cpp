@@ -1,3 +1,4 @@
+// Leap years and the lengths of months, so that a date nobody can pick (30 February) is refused.
 #include "checking/rules/calendar_date.h"
 
 namespace logwer {

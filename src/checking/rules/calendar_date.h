@@ -1,3 +1,4 @@
+// The calendar day the date rule compares against, and whether a day is in the calendar at all.
 #pragma once
 
 #include <compare>

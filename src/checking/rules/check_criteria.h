@@ -1,3 +1,5 @@
+// The criteria of a run: which rules are on, the bands, the contest date and hours, and the
+// classes of the exchange groups, as the main window and logwer.ini hold them.
 #pragma once
 
 #include <array>

@@ -1,3 +1,5 @@
+// The integer scan, one byte at a time: its stages (blanks, sign, prefix, digits) and the bounds
+// of 32 bits that a number must fit.
 #include "checking/rules/integer_conversion.h"
 
 namespace logwer {

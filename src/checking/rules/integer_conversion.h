@@ -1,3 +1,5 @@
+// The integer conversion by which the report and group rules and the settings file judge a number,
+// scanned in pieces so that a field of any length costs no memory.
 #pragma once
 
 #include <cstddef>

@@ -1,3 +1,5 @@
+// The field cursor: the rules read a contact record's fields one after another through it, in a
+// single pass over the line, however the fields are padded.
 #pragma once
 
 #include <bit>

@@ -1,3 +1,5 @@
+// The condenser's walk over a long record's pieces: each field kept whole when short, and cut to
+// what its rule can tell of it when long.
 #include "checking/rules/record_condenser.h"
 
 #include <algorithm>

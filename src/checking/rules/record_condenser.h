@@ -1,3 +1,5 @@
+// A contact record too long to hold, kept as a short line that the rules judge as they would the
+// whole record, so that no record can move the run's memory.
 #pragma once
 
 #include <cstddef>

@@ -1,3 +1,5 @@
+// The rules' bodies and the record check that runs them in the record's order: the one piece of
+// the folder check that sees every contact record.
 #include "checking/rules/record_rules.h"
 
 #include <charconv>

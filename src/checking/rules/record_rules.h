@@ -1,3 +1,5 @@
+// The record rules (band, date, time, reports, groups) and the checker that judges a contact
+// record by them, stopping at the first rule it breaks.
 #pragma once
 
 #include <optional>

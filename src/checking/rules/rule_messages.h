@@ -1,9 +1,9 @@
+// The failure messages of the record rules, in Windows-1250 (\xB3 is the letter l with stroke),
+// exactly as the report carries them.
 #pragma once
 
 #include <string_view>
 
-// The failure messages of the record rules, in Windows-1250 (\xB3 is the letter l with stroke),
-// exactly as the report carries them.
 namespace logwer::messages {
 
 inline constexpr std::string_view kBadBand = "Nieprawid\xB3owe pasmo:";

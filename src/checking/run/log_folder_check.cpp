@@ -1,3 +1,5 @@
+// The folder run: threads read the logs ahead, and the calling thread commits each log's outcome
+// in list order, so that the report and the errors never depend on the threads.
 #include "checking/run/log_folder_check.h"
 
 #include <algorithm>

@@ -1,3 +1,5 @@
+// The folder run of "Start" and logwer-check: every log of a folder judged and its first bad
+// record written into _logwer.txt, the same on one thread or many.
 #pragma once
 
 #include <cstddef>

@@ -1,3 +1,5 @@
+// The report's buffer: flushed when it is full and at the close, and written out, as far as the
+// system lets it, when a run ends by an error.
 #include "checking/run/report_writer.h"
 
 #include <utility>

@@ -1,3 +1,5 @@
+// _logwer.txt as the run writes it: lines gathered in memory and written in large pieces, so that
+// a folder full of findings costs few system calls.
 #pragma once
 
 #include <string>

@@ -1,3 +1,4 @@
+// What the line reader reads from, so that it reads a log and a test's bytes alike.
 #pragma once
 
 #include <cstddef>

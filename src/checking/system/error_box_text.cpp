@@ -1,3 +1,4 @@
+// The error box's full stop, added by the byte the message ends in.
 #include "checking/system/error_box_text.h"
 
 namespace logwer {

@@ -1,3 +1,4 @@
+// The text of the error box, the same on every front end and on the command line.
 #pragma once
 
 #include <string>

@@ -1,3 +1,4 @@
+// The folder the running program lies in: where a copy of it keeps its settings and its data files.
 #pragma once
 
 #include <string>

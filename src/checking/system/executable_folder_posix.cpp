@@ -1,3 +1,4 @@
+// The running program's folder on Linux, from /proc/self/exe.
 #include <unistd.h>
 
 #include <cerrno>

@@ -1,3 +1,4 @@
+// The running program's folder on Windows, from GetModuleFileNameA.
 #include <windows.h>
 
 #include <system_error>

@@ -1,3 +1,4 @@
+// What the run demands of a file it has just opened, before it reads or writes a byte.
 #pragma once
 
 #include <fcntl.h>
@@ -8,7 +9,6 @@
 #include "checking/system/io_error.h"
 #include "checking/system/last_io_error.h"
 
-// What the run demands of a file it has just opened, before it reads or writes a byte.
 namespace logwer {
 
 // The Windows code of a sharing violation, which a lock held elsewhere stands for.

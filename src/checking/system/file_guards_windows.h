@@ -1,3 +1,4 @@
+// What the run demands of a file it has just opened, before it reads or writes a byte.
 #pragma once
 
 #include <windows.h>
@@ -8,7 +9,6 @@
 #include "checking/system/last_io_error.h"
 #include "checking/system/raw_file.h"
 
-// What the run demands of a file it has just opened, before it reads or writes a byte.
 namespace logwer {
 
 // The code for a name that is no file, such as a device.

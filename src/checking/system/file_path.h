@@ -1,3 +1,4 @@
+// Joining a folder and a name into a path, with the system's own separator.
 #pragma once
 
 #include <string>

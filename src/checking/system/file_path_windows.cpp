@@ -1,3 +1,4 @@
+// Paths joined with "\".
 #include "checking/system/file_path.h"
 
 namespace logwer {

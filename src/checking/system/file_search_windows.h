@@ -1,3 +1,4 @@
+// A folder search of Windows that closes itself, however the listing that opened it ends.
 #pragma once
 
 #include <windows.h>

@@ -1,3 +1,5 @@
+// What the output of a run does to folders and their entries, one small function each, for each
+// system. Failures raise EInOutError with the system's code (on Linux mapped from errno).
 #pragma once
 
 #include <string>
@@ -6,8 +8,6 @@
 
 #include "checking/system/raw_file.h"
 
-// What the output of a run does to folders and their entries, one small function each, for each
-// system. Failures raise EInOutError with the system's code (on Linux mapped from errno).
 namespace logwer {
 
 enum class TPathKind { kMissing, kFolder, kOther };

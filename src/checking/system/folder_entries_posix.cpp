@@ -1,3 +1,5 @@
+// Folders and their entries on Linux: listed, made, moved and removed through the system's own
+// calls, every failure raised with its code.
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>

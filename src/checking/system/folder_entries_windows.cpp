@@ -1,3 +1,5 @@
+// Folders and their entries on Windows: listed, made, moved and removed through the ANSI functions,
+// every failure raised with its code.
 #include <windows.h>
 
 #include "checking/system/file_path.h"

@@ -1,3 +1,5 @@
+// A walk over a folder's entries on Linux that closes the folder however it ends, shared by the
+// listings that each choose their own entries.
 #pragma once
 
 #include <dirent.h>

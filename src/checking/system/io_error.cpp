@@ -1,3 +1,4 @@
+// The messages of the error codes a run meets most.
 #include "checking/system/io_error.h"
 
 namespace logwer {

@@ -1,3 +1,5 @@
+// EInOutError, how a failed file operation reaches the user: the system's code and the message
+// the program shows for it.
 #pragma once
 
 #include <stdexcept>

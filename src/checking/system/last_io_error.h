@@ -1,3 +1,4 @@
+// The last failed system call's error as the program's codes count it, on either system.
 #pragma once
 
 namespace logwer {

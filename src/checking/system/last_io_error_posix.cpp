@@ -1,3 +1,4 @@
+// errno mapped to the Windows codes the program's messages are keyed by.
 #include "checking/system/last_io_error.h"
 
 #include <cerrno>

@@ -1,3 +1,4 @@
+// The thread's last error on Windows, which is already the program's code.
 #include "checking/system/last_io_error.h"
 
 #include <windows.h>

@@ -1,3 +1,4 @@
+// Reading a log up to its size at opening, whatever the file does meanwhile.
 #include "checking/system/log_file.h"
 
 namespace logwer {

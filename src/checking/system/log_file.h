@@ -1,3 +1,4 @@
+// A log open for reading, read only as far as the size it had when it was opened.
 #pragma once
 
 #include <cstddef>

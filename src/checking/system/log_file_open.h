@@ -1,3 +1,4 @@
+// Opening a log: shared with readers, refused when someone writes it or it is no regular file.
 #pragma once
 
 #include <string>

@@ -1,3 +1,4 @@
+// Opening a log on Linux: a read lock tried without waiting, and nothing but a regular file taken.
 #include "checking/system/log_file_open.h"
 
 #include <fcntl.h>

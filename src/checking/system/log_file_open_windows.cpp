@@ -1,3 +1,4 @@
+// Opening a log on Windows: shared for reading only, and nothing but a file on a disk taken.
 #include "checking/system/log_file_open.h"
 
 #include <windows.h>

@@ -1,3 +1,4 @@
+// The logs of a folder, named and ordered as the folder window shows them and a run walks them.
 #pragma once
 
 #include <string>

@@ -1,3 +1,4 @@
+// The logs of a folder on Linux: the regular files ending in .cbr or .log, in the locale's order.
 #include "checking/system/log_listing.h"
 
 #include <dirent.h>

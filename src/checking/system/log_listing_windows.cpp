@@ -1,3 +1,4 @@
+// The logs of a folder on Windows: the system's matches of *.cbr and *.log, in the user's order.
 #include "checking/system/log_listing.h"
 
 #include <windows.h>

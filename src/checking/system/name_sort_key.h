@@ -1,3 +1,4 @@
+// A file name's sort key, so that a big folder is sorted as the system sorts names, but quickly.
 #pragma once
 
 #include <string>

@@ -1,3 +1,4 @@
+// A file name's sort key on Linux: strxfrm of the name in lower case.
 #include "checking/system/name_sort_key.h"
 
 #include <cstring>

@@ -1,3 +1,4 @@
+// A file name's sort key on Windows: LCMapStringA's key, letter case ignored.
 #include "checking/system/name_sort_key.h"
 
 #include <windows.h>

@@ -1,3 +1,4 @@
+// Sorting the keyed names, each name kept once.
 #include "checking/system/names_in_key_order.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// Names sorted by their sort keys, ties in byte order: the listings' common last step.
 #pragma once
 
 #include <string>

@@ -1,3 +1,5 @@
+// Work handed to threads and results taken back in order, with only a window of results held:
+// how the runs read many logs at once and still report them in list order.
 #pragma once
 
 #include <algorithm>

@@ -1,3 +1,5 @@
+// The threads of ParallelFor: items handed out one by one, and the lowest failed item's error
+// raised, so that a failure reads the same on any number of threads.
 #include "checking/system/parallel_for.h"
 
 #include <algorithm>

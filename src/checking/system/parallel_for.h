@@ -1,3 +1,5 @@
+// Work over many items on a few threads, with an outcome that never depends on which thread took
+// which item.
 #pragma once
 
 #include <cstddef>

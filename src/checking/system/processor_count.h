@@ -1,3 +1,4 @@
+// How many threads a run may start: the processors this process is allowed, not the machine's.
 #pragma once
 
 namespace logwer {

@@ -1,3 +1,4 @@
+// The processors of the affinity mask on Linux.
 #include "checking/system/processor_count.h"
 
 #include <sched.h>

@@ -1,3 +1,4 @@
+// The processors of the affinity mask on Windows.
 #include "checking/system/processor_count.h"
 
 #include <windows.h>

@@ -1,3 +1,4 @@
+// An open file as raw bytes, closed when it goes: the one way the libraries read and write files.
 #pragma once
 
 #include <cstddef>

@@ -1,3 +1,5 @@
+// Raw file access on Linux: read, write, lseek and close, each call checked, interruptions
+// retried and short writes carried on.
 #include "checking/system/raw_file.h"
 
 #include <unistd.h>

@@ -1,3 +1,5 @@
+// Raw file access on Windows: ReadFile, WriteFile, SetFilePointerEx and CloseHandle, each call
+// checked, large transfers cut into pieces the system can count.
 #include "checking/system/raw_file.h"
 
 #include <windows.h>

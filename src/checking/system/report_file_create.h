@@ -1,3 +1,4 @@
+// Creating _logwer.txt so that nothing but the report itself is ever overwritten.
 #pragma once
 
 #include <string>

@@ -1,3 +1,4 @@
+// Creating the report on Linux: never through a link, emptied only once it is locked.
 #include "checking/system/report_file_create.h"
 
 #include <fcntl.h>

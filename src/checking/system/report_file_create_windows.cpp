@@ -1,3 +1,5 @@
+// Creating the report on Windows: links and shared names removed first, so the run never writes
+// through them.
 #include "checking/system/report_file_create.h"
 
 #include <windows.h>

@@ -1,3 +1,5 @@
+// Closed standard descriptors filled first thing, so that no file the program opens takes their
+// place.
 #pragma once
 
 namespace logwer {

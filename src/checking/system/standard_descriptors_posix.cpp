@@ -1,3 +1,4 @@
+// The closed standard descriptors opened on /dev/null on Linux.
 #include <fcntl.h>
 #include <unistd.h>
 

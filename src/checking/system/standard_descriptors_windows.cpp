@@ -1,3 +1,4 @@
+// Windows needs nothing of this kind: its file handles never stand for a standard stream.
 #include "checking/system/standard_descriptors.h"
 
 namespace logwer {

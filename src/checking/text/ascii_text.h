@@ -1,3 +1,5 @@
+// Letter case in the texts of logs and definitions: calls, tags, bands and modes are the same
+// whatever case they are written in, and only the ASCII letters have one.
 #pragma once
 
 #include <cstddef>
@@ -6,8 +8,6 @@
 
 #include "checking/text/byte_text.h"
 
-// Letter case in the texts of logs and definitions: calls, tags, bands and modes are the same
-// whatever case they are written in, and only the ASCII letters have one.
 namespace logwer {
 
 inline bool SameIgnoringCase(std::string_view a, std::string_view b) {

@@ -1,3 +1,6 @@
+// The string operations the rules are defined by. Texts are byte strings; only the ASCII letters
+// have a case. They sit in the header because the field cursor and the rules call them for every
+// field of every record.
 #pragma once
 
 #include <array>
@@ -6,9 +9,6 @@
 #include <cstring>
 #include <string_view>
 
-// The string operations the rules are defined by. Texts are byte strings; only the ASCII letters
-// have a case. They sit in the header because the field cursor and the rules call them for every
-// field of every record.
 namespace logwer {
 
 // Bytes from 0 to 32 (control characters and the blank) are what trimming drops.

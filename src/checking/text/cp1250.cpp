@@ -1,3 +1,4 @@
+// Windows-1250 against Unicode: the code page's table, its letter case, and UTF-8 both ways.
 #include "checking/text/cp1250.h"
 
 #include <array>

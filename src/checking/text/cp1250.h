@@ -1,9 +1,9 @@
+// Windows-1250, the code page of the program's own texts, of the report and of the settings file.
 #pragma once
 
 #include <string>
 #include <string_view>
 
-// Windows-1250, the code page of the program's own texts, of the report and of the settings file.
 namespace logwer::cp1250 {
 
 // The Unicode code point of a Windows-1250 byte; U+FFFD for the five bytes it leaves undefined.

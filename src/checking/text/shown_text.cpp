@@ -1,3 +1,4 @@
+// A Windows-1250 text shown in UTF-8 with its control characters replaced.
 #include "checking/text/shown_text.h"
 
 #include "checking/text/cp1250.h"

@@ -1,3 +1,4 @@
+// Text from outside shown safely: its control characters made visible, never obeyed.
 #pragma once
 
 #include <string>

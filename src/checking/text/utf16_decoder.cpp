@@ -1,3 +1,4 @@
+// The UTF-16 decoding, in place over the buffer it reads.
 #include "checking/text/utf16_decoder.h"
 
 #include "checking/text/cp1250.h"

@@ -1,3 +1,4 @@
+// UTF-16 logs read as Windows-1250, so that the rules see such a log as the others.
 #pragma once
 
 #include <cstddef>

@@ -1,3 +1,4 @@
+// Well-formed UTF-8 told from the rest, and malformed bytes mended into replacement characters.
 #include "checking/text/utf8_text.h"
 
 #include <cstddef>

@@ -1,9 +1,9 @@
+// UTF-8, the encoding of every text the windows show.
 #pragma once
 
 #include <string>
 #include <string_view>
 
-// UTF-8, the encoding of every text the windows show.
 namespace logwer {
 
 // True when the bytes are well-formed UTF-8 (no overlong forms, surrogates or code points beyond

@@ -1,3 +1,5 @@
+// The reading of a call's parts: the suffixes that name no place, the call areas, and the part
+// that stands for the station's place.
 #include "scoring/countries/call_form.h"
 
 #include <algorithm>

@@ -1,3 +1,5 @@
+// How a call's slashes are read for its place: which part says where the station is, so that
+// DL/SP9XYZ counts for Germany and SP9XYZ/P for Poland.
 #pragma once
 
 #include <string>

@@ -1,3 +1,4 @@
+// The continents by name, and the places cache: an open table of calls that grows as it fills.
 #include "scoring/countries/call_place.h"
 
 #include <cstring>

@@ -1,3 +1,5 @@
+// A call's place in a few bytes, and one thread's cache of the places of the calls it has seen,
+// since the same calls recur in log after log.
 #pragma once
 
 #include <array>

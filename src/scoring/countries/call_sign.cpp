@@ -1,3 +1,4 @@
+// A call sign's shape, tested one character at a time.
 #include "scoring/countries/call_sign.h"
 
 #include "checking/text/byte_text.h"

@@ -1,3 +1,4 @@
+// The shape of a call sign, so that a QSO line's call field holding no call is a finding.
 #pragma once
 
 #include <string_view>

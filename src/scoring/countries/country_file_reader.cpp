@@ -1,3 +1,5 @@
+// The reader of cty.dat's fields, alias lists and overrides, strict about each, since a misread
+// country would move every score.
 #include "scoring/countries/country_file_reader.h"
 
 #include <algorithm>

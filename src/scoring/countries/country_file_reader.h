@@ -1,3 +1,4 @@
+// cty.dat read into its entities and their aliases, every fault of the file named with its line.
 #pragma once
 
 #include <array>

@@ -1,3 +1,4 @@
+// Which list of entities a contest counts as countries.
 #pragma once
 
 #include <cstdint>

@@ -1,3 +1,5 @@
+// The country table built from cty.dat's entries, and its look-ups: a whole call first, then the
+// longest prefix of the part that says where the station is.
 #include "scoring/countries/country_table.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// cty.dat as a table that places calls: read once, then asked by every thread of a run.
 #pragma once
 
 #include <optional>

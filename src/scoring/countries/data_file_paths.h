@@ -1,3 +1,4 @@
+// Where logwer-score finds its data files and shipped definitions when it is not told.
 #pragma once
 
 #include <string>

@@ -1,3 +1,5 @@
+// The data files on Linux where Debian's hamradio-files puts them, and the shipped definitions in
+// the share folder beside the program's bin.
 #include "scoring/countries/data_file_paths.h"
 
 #include <unistd.h>

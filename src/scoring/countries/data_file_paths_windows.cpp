@@ -1,3 +1,5 @@
+// The data files and the shipped definitions on Windows: beside the program, as the installer
+// leaves them.
 #include <string>
 
 #include "checking/system/executable_folder.h"

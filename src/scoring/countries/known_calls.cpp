@@ -1,3 +1,4 @@
+// MASTER.SCP read into a set of calls, its comments and blank lines passed over.
 #include "scoring/countries/known_calls.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// MASTER.SCP's calls, which tell a rare station from a busted call.
 #pragma once
 
 #include <string>

@@ -1,3 +1,4 @@
+// The prefix tree's nodes: one branch for each letter, digit and '/'.
 #include "scoring/countries/prefix_trie.h"
 
 #include <stdexcept>

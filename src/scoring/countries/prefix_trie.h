@@ -1,3 +1,4 @@
+// A tree of prefixes that finds the longest one a call begins with in one walk over the call.
 #pragma once
 
 #include <array>

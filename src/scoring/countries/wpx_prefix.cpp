@@ -1,3 +1,4 @@
+// The WPX prefix of a call, from the part of it that says where the station signs.
 #include "scoring/countries/wpx_prefix.h"
 
 #include <algorithm>

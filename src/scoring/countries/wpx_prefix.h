@@ -1,3 +1,4 @@
+// A call's prefix as CQ WPX counts it, for contests whose multipliers are prefixes.
 #pragma once
 
 #include <string>

@@ -1,3 +1,5 @@
+// The test of one edit between two calls, and the lists of calls filed by the texts they leave
+// with one character dropped.
 #include "scoring/crosscheck/call_edits.h"
 
 #include <algorithm>

@@ -1,3 +1,5 @@
+// Calls one edit apart, and the search for them among the calls of a run, which the cross-check
+// needs to tell a busted call from a contact not in the other's log.
 #pragma once
 
 #include <cstdint>

@@ -1,3 +1,4 @@
+// The classes' names as crosscheck.json writes them, and the penalty each class is counted under.
 #include "scoring/crosscheck/contact_class.h"
 
 namespace logwer {

@@ -1,3 +1,4 @@
+// What the cross-check makes of a contact, and what each class costs the log.
 #pragma once
 
 #include <cstdint>

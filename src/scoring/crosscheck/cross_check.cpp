@@ -1,3 +1,5 @@
+// The cross-check's work: the stations and their logs gathered, contacts matched one to one by
+// band and time, busted calls sought one edit away, and what the logs cannot decide marked so.
 #include "scoring/crosscheck/cross_check.h"
 
 #include <algorithm>

@@ -1,3 +1,5 @@
+// The cross-check: every contact judged against the other logs of the run, by the rules the judges
+// apply by hand, but to every contact of every log.
 #pragma once
 
 #include <cstddef>

@@ -1,3 +1,5 @@
+// The pairs of slots compared, worked out once from the definition, and two contacts compared by
+// them.
 #include "scoring/crosscheck/exchange_comparison.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// What one station copied compared with what the other says it sent, field by field.
 #pragma once
 
 #include <cstddef>

@@ -1,3 +1,4 @@
+// A data file's bytes, read through a log's opening so that it is refused for the same reasons.
 #include "scoring/data_files/data_file_text.h"
 
 #include "checking/system/log_file_open.h"

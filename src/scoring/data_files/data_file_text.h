@@ -1,3 +1,4 @@
+// A data file read whole, refused when it is no regular file.
 #pragma once
 
 #include <string>

@@ -1,3 +1,4 @@
+// The message of a source error, laid out as a compiler's.
 #include "scoring/data_files/source_error.h"
 
 #include <utility>

@@ -1,3 +1,4 @@
+// ESourceError, how a fault in a file's content reaches the organiser: file, line and message.
 #pragma once
 
 #include <cstddef>

@@ -1,3 +1,4 @@
+// A data file's lines numbered for the messages that name them.
 #pragma once
 
 #include <cstddef>

@@ -1,3 +1,5 @@
+// The bands by name and by frequency: the designators from 50 MHz up and the kilohertz ranges
+// below.
 #include "scoring/definition/cabrillo_band.h"
 
 #include <array>

@@ -1,3 +1,4 @@
+// Cabrillo's bands and modes as one-byte codes, and the frequency fields that name them.
 #pragma once
 
 #include <cstdint>

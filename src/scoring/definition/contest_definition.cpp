@@ -1,3 +1,5 @@
+// The look-ups a definition answers often: a category tag by name, and whether choices depend on
+// where the sender is.
 #include "scoring/definition/contest_definition.h"
 
 namespace logwer {

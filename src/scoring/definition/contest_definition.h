@@ -1,3 +1,4 @@
+// A contest's rules in memory, as logwer-score applies them once its definition file is read.
 #pragma once
 
 #include <array>

@@ -1,3 +1,5 @@
+// The reader of contest definitions: every key, value and reference of the TOML checked, so that
+// a definition that loads is one the run can apply without a second thought.
 #include "scoring/definition/contest_definition_reader.h"
 
 #include <toml++/toml.h>

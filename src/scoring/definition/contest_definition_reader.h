@@ -1,3 +1,4 @@
+// A contest definition file read into its rules, taken whole or refused with file, line and reason.
 #pragma once
 
 #include <string>

@@ -1,3 +1,5 @@
+// The search for a contest's definition among the shipped ones, and the list offered when none
+// fits.
 #include "scoring/definition/contest_lookup.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// The definition --contest names: a path, or the name of one the program ships.
 #pragma once
 
 #include <string>

@@ -1,3 +1,5 @@
+// The pattern compiler: parsed into positions, then built into a deterministic automaton of
+// bounded size.
 #include "scoring/definition/field_pattern.h"
 
 #include <algorithm>

@@ -1,3 +1,5 @@
+// The patterns an exchange field's value must match, compiled so that no pattern can make a run
+// slow.
 #pragma once
 
 #include <array>

@@ -1,3 +1,4 @@
+// The generic definition built into logwer-score, for a run without --contest.
 #pragma once
 
 #include <string_view>

@@ -1,3 +1,4 @@
+// The minutes since 1970 of a UTC date and time, from the days since then.
 #include "scoring/definition/utc_minute.h"
 
 #include "checking/rules/calendar_date.h"

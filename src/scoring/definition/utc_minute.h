@@ -1,3 +1,4 @@
+// A contact's time as one number of minutes, so that periods and tolerances are plain sums.
 #pragma once
 
 #include <cstdint>

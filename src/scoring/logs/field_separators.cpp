@@ -1,3 +1,4 @@
+// The field split over masks of separator bytes, sixteen bytes compared at once.
 #include "scoring/logs/field_separators.h"
 
 #include <bit>

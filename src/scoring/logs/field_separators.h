@@ -1,3 +1,4 @@
+// A QSO line cut into its fields, fast, for the whole-log reader that splits millions of them.
 #pragma once
 
 #include <cstddef>

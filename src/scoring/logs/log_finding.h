@@ -1,3 +1,4 @@
+// What the whole-log check finds in a log, as values the reports and crosscheck.json word.
 #pragma once
 
 #include <cstdint>

@@ -1,3 +1,5 @@
+// The threads that read a folder's logs ahead of the one taken next, and the log read again on
+// the calling thread when they ran out of descriptors.
 #include "scoring/logs/log_folder_read.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// A folder's logs read on several threads and handed on in list order, holding few at a time.
 #pragma once
 
 #include <cstddef>

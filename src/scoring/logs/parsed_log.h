@@ -1,3 +1,5 @@
+// A log as the run keeps it after reading: its header, its contacts in a few bytes each, and its
+// findings.
 #pragma once
 
 #include <cstddef>

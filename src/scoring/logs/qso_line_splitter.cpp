@@ -1,3 +1,5 @@
+// The splitter's search for the one reading of a line: fields by position, glued fields, choices,
+// and the findings of a line that fits no reading.
 #include "scoring/logs/qso_line_splitter.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// A QSO line split by the contest's layout into its fields, or told why it cannot be.
 #pragma once
 
 #include <array>

@@ -1,3 +1,5 @@
+// The whole-log reader's judgement of every line: header tags, QSO lines, times and periods,
+// dupes, and the findings of what is wrong with each.
 #include "scoring/logs/whole_log_reader.h"
 
 #include <algorithm>

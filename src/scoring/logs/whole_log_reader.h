@@ -1,3 +1,5 @@
+// A whole log read and judged line by line by a contest's definition: what the cross-check and
+// the reports start from.
 #pragma once
 
 #include <cstddef>

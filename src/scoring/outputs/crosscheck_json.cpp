@@ -1,3 +1,4 @@
+// crosscheck.json's text: its strings escaped, each log's entry written into a buffer sized for it.
 #include "scoring/outputs/crosscheck_json.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// crosscheck.json, the cross-check for programs, written a part at a time.
 #pragma once
 
 #include <array>

@@ -1,3 +1,4 @@
+// Each finding worded in each language, with the log's values quoted and shown safely.
 #include "scoring/outputs/finding_text.h"
 
 #include "checking/text/shown_text.h"

@@ -1,3 +1,5 @@
+// The words of the whole-log check's findings, in Polish or English, for the organiser and the
+// station.
 #pragma once
 
 #include <cstdint>

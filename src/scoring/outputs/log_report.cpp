@@ -1,3 +1,4 @@
+// The log report's words in each language and its layout.
 #include "scoring/outputs/log_report.h"
 
 #include "checking/text/shown_text.h"

@@ -1,3 +1,4 @@
+// The report of one log's own check, for the station that sent it.
 #pragma once
 
 #include <string>

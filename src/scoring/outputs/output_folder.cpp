@@ -1,3 +1,5 @@
+// The output folder's hidden folder beside the target, its marker of the files it wrote, and the
+// commit that puts it in the target's place.
 #include "scoring/outputs/output_folder.h"
 
 #include <algorithm>

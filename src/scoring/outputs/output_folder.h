@@ -1,3 +1,4 @@
+// The output folder, written whole or not at all, and never over what is not the run's own.
 #pragma once
 
 #include <mutex>

@@ -1,3 +1,4 @@
+// A quoted line found among those read again.
 #include "scoring/outputs/quoted_lines.h"
 
 #include <algorithm>

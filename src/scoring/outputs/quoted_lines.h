@@ -1,3 +1,4 @@
+// The log lines the reports quote, read again once at the end, since a run keeps no line's text.
 #pragma once
 
 #include <cstddef>

@@ -1,3 +1,5 @@
+// A report's name from its log's call: unsafe characters replaced, device names avoided, repeats
+// numbered.
 #include "scoring/outputs/report_names.h"
 
 #include <array>

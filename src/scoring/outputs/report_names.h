@@ -1,3 +1,4 @@
+// The names of the per-log reports, made safe from the calls the logs give.
 #pragma once
 
 #include <set>

@@ -1,3 +1,5 @@
+// The results gathered once for the writers (each log's category and place, the texts by id), and
+// the questions every writer asks of them alike.
 #include "scoring/outputs/results.h"
 
 #include "checking/text/shown_text.h"

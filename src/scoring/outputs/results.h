@@ -1,3 +1,4 @@
+// Everything a run found, gathered for the writers of its outputs.
 #pragma once
 
 #include <cstddef>

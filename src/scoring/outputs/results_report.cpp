@@ -1,3 +1,4 @@
+// The results report's words in each language, its summary, and each contact taken out with why.
 #include "scoring/outputs/results_report.h"
 
 #include <algorithm>

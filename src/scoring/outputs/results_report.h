@@ -1,3 +1,4 @@
+// The report of one log after the cross-check, for the station that sent it.
 #pragma once
 
 #include <cstddef>

@@ -1,3 +1,4 @@
+// The results table's columns, and how the CSV file and the HTML page write them.
 #include "scoring/outputs/results_table_text.h"
 
 #include <algorithm>

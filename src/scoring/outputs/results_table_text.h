@@ -1,3 +1,4 @@
+// results.csv and results.html: the results table for programs and for people.
 #pragma once
 
 #include <string>

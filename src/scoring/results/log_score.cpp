@@ -1,3 +1,5 @@
+// The scoring rules compiled once from the definition, and the scorer that counts each contact's
+// points and multipliers.
 #include "scoring/results/log_score.h"
 
 #include <algorithm>

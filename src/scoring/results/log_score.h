@@ -1,3 +1,4 @@
+// A log's score by the contest's points and multipliers, after the cross-check.
 #pragma once
 
 #include <array>

@@ -1,3 +1,4 @@
+// The categories ordered by the definition's lists, and the logs within them by score.
 #include "scoring/results/results_table.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// The ranking: logs in their categories, best first, ties sharing a place.
 #pragma once
 
 #include <cstddef>

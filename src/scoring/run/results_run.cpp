@@ -1,3 +1,5 @@
+// The results run's stages in turn, with crosscheck.json made on the threads a part ahead of the
+// part written.
 #include "scoring/run/results_run.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// The whole run of logwer-score's results: a folder read, cross-checked, scored and written out.
 #pragma once
 
 #include <cstddef>

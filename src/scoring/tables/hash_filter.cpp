@@ -1,3 +1,4 @@
+// The filter's size, from the keys it is to hold.
 #include "scoring/tables/hash_filter.h"
 
 namespace logwer {

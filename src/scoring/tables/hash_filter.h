@@ -1,3 +1,4 @@
+// A quick "certainly not" in front of a table that most look-ups miss.
 #pragma once
 
 #include <cstddef>

@@ -1,3 +1,4 @@
+// A set of keys emptied at once, for a search that starts over for every line.
 #pragma once
 
 #include <cstddef>

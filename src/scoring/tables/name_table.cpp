@@ -1,3 +1,4 @@
+// The name table's shards, each under its own lock, and the small cache a thread keeps in front.
 #include "scoring/tables/name_table.h"
 
 #include <algorithm>

@@ -1,3 +1,5 @@
+// The run's texts kept once each under small ids, so that millions of contacts hold numbers, not
+// strings.
 #pragma once
 
 #include <array>

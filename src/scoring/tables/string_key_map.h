@@ -1,3 +1,4 @@
+// Tables keyed by strings that can be searched with a view, without building a string.
 #pragma once
 
 #include <cstddef>
