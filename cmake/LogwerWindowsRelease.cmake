@@ -26,7 +26,7 @@ string(APPEND LOGWER_RELEASE_LIST "file ${LOGWER_COUNTRY_FILE} cty.dat\n")
 string(APPEND LOGWER_RELEASE_LIST "file ${LOGWER_COUNTRY_FILE_NOTICE} cty.dat-copyright.txt\n")
 string(APPEND LOGWER_RELEASE_LIST "file ${LOGWER_KNOWN_CALLS_FILE} MASTER.SCP\n")
 string(APPEND LOGWER_RELEASE_LIST "folder ${PROJECT_SOURCE_DIR}/contests contests\n")
-foreach(sample sp-contest-2009 sp-dx-2024)
+foreach(sample sp-contest-2009 sp-dx-2024 iaru-vhf-2024)
   string(APPEND LOGWER_RELEASE_LIST
          "folder ${PROJECT_SOURCE_DIR}/samples/${sample} samples/${sample}\n")
 endforeach()
