@@ -8,8 +8,9 @@ the page cache, logwer-score (reading, cross-check, scoring, and writing every r
 results.csv, results.html and crosscheck.json) and `wc -l` over the same files run alternately,
 on all the machine's processors and again held to two (taskset -c 0,1), as CI machines have. It
 prints their median wall times, the ratio, logwer-score's peak resident memory per contact, and
-how its time and memory per contact grow from the smallest contest to the largest. Exits with 1
-when the largest contest misses a target.
+how its time and memory per contact grow from the smallest contest to the largest. A VHF contest
+of 2,000 EDI logs (bench/score.py makes it) is timed the same way, by the definition
+contests/iaru-r1-vhf.toml. Exits with 1 when the largest contest or the EDI one misses a target.
 """
 
 import argparse
@@ -20,7 +21,8 @@ import sys
 import time
 from pathlib import Path
 
-from score import build, timed  # bench/score.py: the Release build, the alternating timed runs
+# bench/score.py: the Release build, the alternating timed runs, the simulated VHF contest
+from score import VHF_CONTEST, VHF_LOGS, build, ensure_vhf_contest, timed
 
 ROOT = Path(__file__).resolve().parent.parent
 DATA = ROOT / "bench" / "data"
@@ -70,16 +72,27 @@ def contacts_in(folder, names):
     return count
 
 
-def bench_size(logs, score, measure, rounds):
-    folder, names = ensure_contest(logs)
-    contacts = contacts_in(folder, names)
+def edi_contacts_in(folder, names):
+    count = 0
+    for name in names:
+        with open(folder / name, "rb") as log:
+            count += sum(1 for line in log if line.count(b";") >= 9)
+    return count
+
+
+def bench_size(logs, score, measure, rounds, edi=False):
+    folder, names = ensure_vhf_contest("edi") if edi else ensure_contest(logs)
+    contacts = (edi_contacts_in if edi else contacts_in)(folder, names)
     size = sum((folder / n).stat().st_size for n in names)
-    print(f"\n{len(names)} logs, {contacts} contacts, {size / 1e6:.0f} MB", flush=True)
-    names_file = DATA / f"results-{logs}.files0"
+    kind = "EDI logs of a VHF contest" if edi else "logs"
+    print(f"\n{len(names)} {kind}, {contacts} contacts, {size / 1e6:.0f} MB", flush=True)
+    tag = f"results-edi-{logs}" if edi else f"results-{logs}"
+    names_file = DATA / f"{tag}.files0"
     names_file.write_bytes(b"".join(str(folder / n).encode() + b"\0" for n in names))
-    out = DATA / f"results-{logs}-out"
+    out = DATA / f"{tag}-out"
     wc = ["wc", "-l", f"--files0-from={names_file}"]
-    run = [str(score), "--contest", str(CONTEST), "--out", str(out), str(folder)]
+    run = [str(score), "--contest", str(VHF_CONTEST if edi else CONTEST), "--out", str(out),
+           str(folder)]
     figures = {"logs": len(names), "contacts": contacts, "bytes": size}
     two = ["taskset", "-c", "0,1"]
     for key, label, prefix in (("all_cpus", "all processors", []),
@@ -124,10 +137,13 @@ def main():
     figures = [bench_size(logs, score, measure, args.rounds) for logs in sizes]
     if len(figures) > 1:
         print_growth(figures)
+    edi = bench_size(VHF_LOGS, score, measure, args.rounds, edi=True)
     RESULTS.mkdir(parents=True, exist_ok=True)
-    (RESULTS / "results.json").write_text(json.dumps({"sizes": figures}, indent=2) + "\n")
-    largest = figures[-1]
-    return 0 if largest["all_cpus"]["passed"] and largest["two_cpus"]["passed"] else 1
+    (RESULTS / "results.json").write_text(json.dumps({"sizes": figures, "edi": edi}, indent=2)
+                                          + "\n")
+    passed = all(run[key]["passed"] for run in (figures[-1], edi) for key in ("all_cpus",
+                                                                               "two_cpus"))
+    return 0 if passed else 1
 
 
 if __name__ == "__main__":

@@ -187,9 +187,6 @@ struct TDistanceRules {
   std::array<std::uint32_t, kCabrilloBandCount> BandMultiple{};  // 1 unless the rules say more
 
   TDistanceRules() { BandMultiple.fill(1); }
-  // The points of a contact on band between the two locators; nothing when either is none.
-  std::optional<std::uint64_t> Points(std::optional<TCabrilloBand> band, std::string_view own,
-                                      std::string_view worked) const;
 };
 
 // What each slot of the layout takes from an EDI (REG1TEST) log: a column of its QSO records, or

@@ -16,11 +16,25 @@ constexpr double kDegreesPerRadian = 180.0 / std::numbers::pi;
 }  // namespace
 
 double DistanceKm(const TGeoPoint& a, const TGeoPoint& b) {
-  const double latitudeA = a.Latitude * kRadiansPerDegree;
-  const double latitudeB = b.Latitude * kRadiansPerDegree;
-  const double cosine = std::sin(latitudeA) * std::sin(latitudeB) +
-                        std::cos(latitudeA) * std::cos(latitudeB) *
-                            std::cos((a.Longitude - b.Longitude) * kRadiansPerDegree);
+  return TDistanceFrom(a).Km(b);
+}
+
+TSphericalPoint TSphericalPoint::Of(const TGeoPoint& point) {
+  const double latitude = point.Latitude * kRadiansPerDegree;
+  return {point.Longitude, std::sin(latitude), std::cos(latitude)};
+}
+
+TDistanceFrom::TDistanceFrom(const TGeoPoint& own) {
+  const TSphericalPoint point = TSphericalPoint::Of(own);
+  longitude_ = point.Longitude;
+  sine_ = point.Sine;
+  cosine_ = point.Cosine;
+}
+
+double TDistanceFrom::Km(const TSphericalPoint& worked) const {
+  const double cosine =
+      sine_ * worked.Sine +
+      cosine_ * worked.Cosine * std::cos((longitude_ - worked.Longitude) * kRadiansPerDegree);
   // Rounding may carry the cosine of two points of one square, or of two antipodes, just past 1.
   return kKmPerDegree * std::acos(std::clamp(cosine, -1.0, 1.0)) * kDegreesPerRadian;
 }

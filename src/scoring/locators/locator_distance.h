@@ -14,6 +14,29 @@ namespace logwer {
 // the great circle: 111.2 * arccos(sin B1 sin B2 + cos B1 cos B2 cos(L1 - L2)).
 double DistanceKm(const TGeoPoint& a, const TGeoPoint& b);
 
+// The distances from one point, the own station's, to many: the same km as DistanceKm, with
+// the own point's part of the formula worked out once.
+// A point with its latitude's sine and cosine, for the distances to it.
+struct TSphericalPoint {
+  double Longitude = 0;
+  double Sine = 0;
+  double Cosine = 0;
+
+  static TSphericalPoint Of(const TGeoPoint& point);
+};
+
+class TDistanceFrom {
+ public:
+  explicit TDistanceFrom(const TGeoPoint& own);
+  double Km(const TGeoPoint& worked) const { return Km(TSphericalPoint::Of(worked)); }
+  double Km(const TSphericalPoint& worked) const;
+
+ private:
+  double longitude_;
+  double sine_;
+  double cosine_;
+};
+
 // The points of a distance: the km truncated to a whole number, and 1 km added, so that a
 // contact within one square earns 1.
 std::uint32_t KilometrePoints(double km);

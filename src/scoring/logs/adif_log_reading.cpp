@@ -174,17 +174,18 @@ void TWholeLogReader::ReadAdifRecord(TLogState& state) {
     }
     return value;
   };
-  recordValues_.clear();
-  recordValues_.push_back(ownCall);
+  std::size_t count = 0;
+  recordValues_[count++] = ownCall;
   for (std::size_t s = 0; s < map.Sent.size(); ++s) {
-    recordValues_.push_back(slotValue(map.Sent[s], definition_.Layout.Sent[s]));
+    recordValues_[count++] = slotValue(map.Sent[s], definition_.Layout.Sent[s]);
   }
-  recordValues_.push_back(AdifValue(state, "CALL"));
+  recordValues_[count++] = AdifValue(state, "CALL");
   for (std::size_t r = 0; r < map.Received.size(); ++r) {
-    recordValues_.push_back(slotValue(map.Received[r], definition_.Layout.Received[r]));
+    recordValues_[count++] = slotValue(map.Received[r], definition_.Layout.Received[r]);
   }
-  const bool fits = splitter_.SplitRecord(recordValues_, state.PlaceKnown ? &state.Place : nullptr,
-                                          *placeSource_, fields_, lineFindings_);
+  const bool fits = splitter_.SplitRecord(std::span(recordValues_).first(count),
+                                          state.PlaceKnown ? &state.Place : nullptr, *placeSource_,
+                                          fields_, lineFindings_);
 
   TContact contact;
   contact.Line = adif.RecordLine;
@@ -215,11 +216,10 @@ void TWholeLogReader::ReadAdifRecord(TLogState& state) {
   if (!minuteOfDay) {
     AddLineFinding(TFindingKind::kBadRecordField, std::string(time), "TIME_ON", "HHMM[SS]");
   }
-  if (midnight && minuteOfDay) {
-    JudgeMinute(*midnight + *minuteOfDay,
-                std::string(date.substr(0, 4)) + "-" + std::string(date.substr(4, 2)) + "-" +
-                    std::string(date.substr(6, 2)) + " " + std::string(time.substr(0, 4)),
-                contact);
+  if (midnight && minuteOfDay && OutsidePeriods(*midnight + *minuteOfDay, contact)) {
+    AddLineFinding(TFindingKind::kOutsidePeriods,
+                   std::string(date.substr(0, 4)) + "-" + std::string(date.substr(4, 2)) + "-" +
+                       std::string(date.substr(6, 2)) + " " + std::string(time.substr(0, 4)));
   }
   const std::string text(Trimmed(adif.RecordText));
   TakeContact(contact, fits, text, adif.RecordLine, false, state);

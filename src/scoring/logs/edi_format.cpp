@@ -2,6 +2,8 @@
 #include "scoring/logs/edi_format.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstring>
 #include <vector>
 
 #include "checking/text/ascii_text.h"
@@ -31,6 +33,40 @@ int Digits(std::string_view text) {
     value = value * 10 + (c - '0');
   }
   return value;
+}
+
+// Sixteen bytes compared at once (GCC and Clang turn this into the machine's vector instructions):
+// every record of a log is split here.
+using TByteVector = unsigned char __attribute__((vector_size(16)));
+
+// One bit for each byte of a word whose bytes are 0xFF or 0, bit i for the i-th byte in memory.
+std::uint64_t ByteBits(std::uint64_t word) {
+  if constexpr (std::endian::native == std::endian::big) {
+    word = __builtin_bswap64(word);
+  }
+  return ((word & 0x8080808080808080ULL) * 0x0002040810204081ULL) >> 56;
+}
+
+// Bit i set when byte i of the (at most 64) from bytes on is a semicolon; count bytes are read.
+std::uint64_t SemicolonBits(const char* bytes, std::size_t count) {
+  std::uint64_t bits = 0;
+  for (std::size_t at = 0; at < 64 && at < count; at += 16) {
+    TByteVector vector;
+    if (count - at >= 16) {
+      std::memcpy(&vector, bytes + at, sizeof vector);
+    } else {
+      char tail[16] = {};
+      for (std::size_t i = 0; i < count - at; ++i) {
+        tail[i] = bytes[at + i];
+      }
+      std::memcpy(&vector, tail, sizeof vector);
+    }
+    const auto hits = vector == ';';
+    std::uint64_t words[2];
+    std::memcpy(words, &hits, sizeof words);
+    bits |= (ByteBits(words[0]) | ByteBits(words[1]) << 8) << at;
+  }
+  return bits;
 }
 
 // The words of a section, split at blanks, hyphens, slashes and the like, upper-cased.
@@ -92,29 +128,39 @@ std::optional<TEdiHeaderLine> EdiHeaderLineOf(std::string_view line) {
   return TEdiHeaderLine{key, Trimmed(line.substr(equals + 1))};
 }
 
-std::optional<std::array<std::string_view, kEdiRecordColumns>> EdiRecordOf(std::string_view line) {
-  std::array<std::string_view, kEdiRecordColumns> columns{};
+bool SplitEdiRecord(std::string_view line, TEdiRecord& columns) {
   std::size_t count = 0;
   std::size_t start = 0;
-  while (true) {
-    const std::size_t semicolon = line.find(';', start);
-    const std::string_view column = Trimmed(line.substr(
-        start, semicolon == std::string_view::npos ? std::string_view::npos : semicolon - start));
+  // A column ends at each semicolon and at the line's end; most columns hold no blank to trim.
+  const auto take = [&](std::size_t end) {
+    std::string_view value(line.data() + start, end - start);
+    if (!value.empty() && (IsTrimmedByte(value.front()) || IsTrimmedByte(value.back()))) {
+      value = Trimmed(value);
+    }
     if (count < kEdiRecordColumns) {
-      columns[count] = column;
-    } else if (count > kEdiRecordColumns || !column.empty()) {
-      return std::nullopt;  // a column beyond the last, other than one empty one
+      columns[count] = value;
+    } else if (count > kEdiRecordColumns || !value.empty()) {
+      return false;  // a column beyond the last, other than one empty one
     }
     ++count;
-    if (semicolon == std::string_view::npos) {
-      break;
+    start = end + 1;
+    return true;
+  };
+  for (std::size_t block = 0; block < line.size(); block += 64) {
+    for (std::uint64_t semicolons = SemicolonBits(line.data() + block, line.size() - block);
+         semicolons != 0; semicolons &= semicolons - 1) {
+      if (!take(block + static_cast<std::size_t>(std::countr_zero(semicolons)))) {
+        return false;
+      }
     }
-    start = semicolon + 1;
   }
-  if (count <= static_cast<std::size_t>(TEdiRecordColumn::kReceivedLocator)) {
-    return std::nullopt;
+  if (!take(line.size()) || count <= static_cast<std::size_t>(TEdiRecordColumn::kReceivedLocator)) {
+    return false;
   }
-  return columns;
+  for (std::size_t c = count; c < kEdiRecordColumns; ++c) {
+    columns[c] = {};
+  }
+  return true;
 }
 
 std::optional<std::int64_t> EdiMidnight(std::string_view date) {

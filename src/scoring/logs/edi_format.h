@@ -51,10 +51,12 @@ enum class TEdiRecordColumn : std::uint8_t {
 };
 inline constexpr std::size_t kEdiRecordColumns = 15;
 
-// A QSO record's columns, each trimmed; those a writer left off at the end are empty. Nothing
-// for a line that is no record: fewer than the columns up to the received locator, or more than
-// all of them (one empty one after the last, which some writers leave, aside).
-std::optional<std::array<std::string_view, kEdiRecordColumns>> EdiRecordOf(std::string_view line);
+// A QSO record's columns, each trimmed; those a writer left off at the end are empty.
+using TEdiRecord = std::array<std::string_view, kEdiRecordColumns>;
+// Splits a line into record; false for a line that is no record: fewer than the columns up to the
+// received locator, or more than all of them (one empty one after the last, which some writers
+// leave, aside).
+bool SplitEdiRecord(std::string_view line, TEdiRecord& record);
 
 // The first minute of a record's date YYMMDD, the years 00 to 69 taken as 2000 to 2069 and 70 to
 // 99 as 1970 to 1999; nothing for anything else.

@@ -3,10 +3,11 @@
 // logger's own points and marks are held against the rules' once every record is read.
 #include <algorithm>
 #include <array>
-#include <set>
+#include <unordered_set>
 
 #include "checking/text/ascii_text.h"
 #include "scoring/countries/call_sign.h"
+#include "scoring/locators/locator_distance.h"
 #include "scoring/locators/maidenhead_locator.h"
 #include "scoring/logs/edi_format.h"
 #include "scoring/logs/log_read_state.h"
@@ -17,12 +18,14 @@ namespace logwer {
 namespace {
 
 std::optional<std::uint64_t> RecordNumber(std::string_view text) {
-  if (text.empty() || text.size() > 18 ||
-      !std::all_of(text.begin(), text.end(), [](char c) { return IsDecimalDigit(c); })) {
+  if (text.empty() || text.size() > 18) {
     return std::nullopt;
   }
   std::uint64_t value = 0;
   for (const char c : text) {
+    if (!IsDecimalDigit(c)) {
+      return std::nullopt;
+    }
     value = value * 10 + static_cast<std::uint64_t>(c - '0');
   }
   return value;
@@ -88,6 +91,9 @@ void TWholeLogReader::ReadEdiLine(std::string_view line, std::uint32_t number, b
       edi.Part = TEdiReadState::TPart::kRecords;
       edi.RecordsSection = true;
       edi.Declared = RecordNumber(section->Argument);
+      // As many claims as the log announces, within reason.
+      edi.Claims.reserve(
+          static_cast<std::size_t>(std::min<std::uint64_t>(edi.Declared.value_or(0), 100000)));
       edi.DeclaredLine = number;
       edi.DeclaredLineText = line;
       if (!edi.Declared) {
@@ -177,8 +183,8 @@ void TWholeLogReader::ReadEdiRecord(std::string_view line, std::uint32_t number,
   lineFindings_.clear();
   TContact contact;
   contact.Line = number;
-  const auto columns = EdiRecordOf(line);
-  if (!columns) {
+  TEdiRecord& columns = ediRecord_;
+  if (!SplitEdiRecord(line, columns)) {
     std::size_t count = 1;
     for (const char c : line) {
       count += c == ';' ? 1 : 0;
@@ -187,39 +193,27 @@ void TWholeLogReader::ReadEdiRecord(std::string_view line, std::uint32_t number,
     TakeContact(contact, false, line, number, false, state);
     return;
   }
-  const auto column = [&](TEdiRecordColumn c) { return (*columns)[static_cast<std::size_t>(c)]; };
-  auto ediValue = [&](TEdiColumn mapped) -> std::string_view {
-    switch (mapped) {
-      case TEdiColumn::kSentRst:
-        return column(TEdiRecordColumn::kSentRst);
-      case TEdiColumn::kSentNumber:
-        return column(TEdiRecordColumn::kSentNumber);
-      case TEdiColumn::kReceivedRst:
-        return column(TEdiRecordColumn::kReceivedRst);
-      case TEdiColumn::kReceivedNumber:
-        return column(TEdiRecordColumn::kReceivedNumber);
-      case TEdiColumn::kReceivedExchange:
-        return column(TEdiRecordColumn::kReceivedExchange);
-      case TEdiColumn::kReceivedLocator:
-        return column(TEdiRecordColumn::kReceivedLocator);
-      case TEdiColumn::kOwnLocator:
-        return edi.OwnLocator;
-      case TEdiColumn::kOwnExchange:
-        return edi.OwnExchange;
-    }
-    return {};
+  const auto column = [&](TEdiRecordColumn c) { return columns[static_cast<std::size_t>(c)]; };
+  // The record's values in the layout's order, as [edi] maps the columns onto it.
+  std::size_t count = 0;
+  const auto add = [&](std::uint8_t source) {
+    recordValues_[count++] = source < kEdiRecordColumns ? columns[source]
+                             : source == kEdiOwnLocator ? std::string_view(edi.OwnLocator)
+                                                        : std::string_view(edi.OwnExchange);
   };
-  recordValues_.clear();
-  recordValues_.push_back(log.Call);
-  for (const TEdiColumn mapped : definition_.Edi->Sent) {
-    recordValues_.push_back(ediValue(mapped));
+  recordValues_[count++] = log.Call;
+  for (std::size_t s = 0; s < ediSources_.size(); ++s) {
+    if (s == definition_.Layout.Sent.size()) {
+      recordValues_[count++] = column(TEdiRecordColumn::kCall);
+    }
+    add(ediSources_[s]);
   }
-  recordValues_.push_back(column(TEdiRecordColumn::kCall));
-  for (const TEdiColumn mapped : definition_.Edi->Received) {
-    recordValues_.push_back(ediValue(mapped));
+  if (ediSources_.size() == definition_.Layout.Sent.size()) {
+    recordValues_[count++] = column(TEdiRecordColumn::kCall);
   }
-  const bool fits = splitter_.SplitRecord(recordValues_, state.PlaceKnown ? &state.Place : nullptr,
-                                          *placeSource_, fields_, lineFindings_);
+  const bool fits = splitter_.SplitRecord(std::span(recordValues_).first(count),
+                                          state.PlaceKnown ? &state.Place : nullptr, *placeSource_,
+                                          fields_, lineFindings_);
 
   if (!edi.Band) {
     AddLineFinding(TFindingKind::kBadRecordField, edi.BandText, "PBand",
@@ -234,7 +228,12 @@ void TWholeLogReader::ReadEdiRecord(std::string_view line, std::uint32_t number,
   JudgeMode(mode.Mode, contact);
   const std::string_view date = column(TEdiRecordColumn::kDate);
   const std::string_view time = column(TEdiRecordColumn::kTime);
-  const std::optional<std::int64_t> midnight = EdiMidnight(date);
+  // A log's records hold few dates: the last one is worked out once.
+  if (!SameBytes(date, ediDate_)) {
+    ediDate_.assign(date);
+    ediMidnight_ = EdiMidnight(date);
+  }
+  const std::optional<std::int64_t> midnight = ediMidnight_;
   const std::optional<int> minuteOfDay = EdiMinuteOfDay(time);
   if (!midnight) {
     AddLineFinding(TFindingKind::kBadRecordField, std::string(date), "Date", "YYMMDD");
@@ -242,37 +241,73 @@ void TWholeLogReader::ReadEdiRecord(std::string_view line, std::uint32_t number,
   if (!minuteOfDay) {
     AddLineFinding(TFindingKind::kBadRecordField, std::string(time), "Time", "HHMM");
   }
-  if (midnight && minuteOfDay) {
+  if (midnight && minuteOfDay && OutsidePeriods(*midnight + *minuteOfDay, contact)) {
     // Shown as every time outside the contest is, YYYY-MM-DD HHMM.
     const std::string century = date.substr(0, 2) < "70" ? "20" : "19";
-    JudgeMinute(*midnight + *minuteOfDay,
-                century + std::string(date.substr(0, 2)) + "-" + std::string(date.substr(2, 2)) +
-                    "-" + std::string(date.substr(4, 2)) + " " + std::string(time),
-                contact);
+    AddLineFinding(TFindingKind::kOutsidePeriods,
+                   century + std::string(date.substr(0, 2)) + "-" + std::string(date.substr(2, 2)) +
+                       "-" + std::string(date.substr(4, 2)) + " " + std::string(time));
   }
 
   TEdiClaim claim;
   claim.Contact = static_cast<std::uint32_t>(log.Contacts.Contacts.size());
-  claim.ClaimedPoints = column(TEdiRecordColumn::kPoints);
-  for (std::size_t m = 0; m < kMarks.size(); ++m) {
-    claim.Marks[m] = UpperCased(column(kMarks[m].first));
+  const std::string_view claimed = column(TEdiRecordColumn::kPoints);
+  claim.Claimed = RecordNumber(claimed);
+  if (!claim.Claimed) {
+    edi.BadPoints.emplace_back(claim.Contact, std::string(claimed));
   }
-  claim.Exchange = UpperCased(column(TEdiRecordColumn::kReceivedExchange));
-  claim.Square = UpperCased(column(TEdiRecordColumn::kReceivedLocator));
-  if (fits && definition_.Distance) {
-    const auto& layout = definition_.Layout;
-    const std::size_t field = definition_.Distance->Field;
-    const std::size_t own = static_cast<std::size_t>(
-        std::find(layout.Sent.begin(), layout.Sent.end(), field) - layout.Sent.begin());
-    const std::size_t worked =
-        layout.Sent.size() +
-        static_cast<std::size_t>(std::find(layout.Received.begin(), layout.Received.end(), field) -
-                                 layout.Received.begin());
-    claim.Points =
-        definition_.Distance->Points(edi.Band, fields_.Values[own], fields_.Values[worked]);
+  for (std::size_t m = 0; m < kMarks.size(); ++m) {
+    const std::string_view mark = column(kMarks[m].first);
+    claim.Marks[m] = mark.empty() ? '\0' : AsciiUpper(mark.front());
+  }
+  if (ediMarks_.Exchanges) {
+    claim.Exchange = names_.Intern(UpperCased(column(TEdiRecordColumn::kReceivedExchange)));
+  }
+  if (ediMarks_.Squares || ediMarks_.LargeSquares) {
+    const std::string_view locator = column(TEdiRecordColumn::kReceivedLocator);
+    const std::string_view square = ediMarks_.Squares ? SquareOf(locator) : LargeSquareOf(locator);
+    claim.Square = square.empty() ? kNoName : names_.Intern(UpperCased(square));
   }
   TakeContact(contact, fits, line, number, false, state);
+  if (fits && definition_.Distance) {
+    claim.Points = DistancePoints(log.Contacts, claim.Contact, edi.Band);
+  }
   edi.Claims.push_back(std::move(claim));
+}
+
+// The rules' points of a contact from its locators' keys: the own locator is the same in every
+// record and the worked ones recur from log to log, so each one's centre is found once.
+std::optional<std::uint64_t> TWholeLogReader::DistancePoints(const TContactList& list,
+                                                             std::size_t contact,
+                                                             std::optional<TCabrilloBand> band) {
+  const auto keys = list.KeysOf(contact);
+  const auto centreOf = [&](TExchangeKey key) -> const TCentre& {
+    if (key >= centres_.size()) {
+      centres_.resize(std::max<std::size_t>(key + 1, centres_.size() * 2));
+    }
+    TCentre& centre = centres_[key];
+    if (!centre.Known) {
+      centre.Known = true;
+      centre.Point = LocatorCentre(names_.Table().Text(key));
+      if (centre.Point) {
+        centre.Spherical = TSphericalPoint::Of(*centre.Point);
+      }
+    }
+    return centre;
+  };
+  const TExchangeKey ownKey = keys[distanceOwnSlot_];
+  if (ownKey != ownCentreKey_) {
+    ownCentreKey_ = ownKey;
+    const std::optional<TGeoPoint>& own = centreOf(ownKey).Point;
+    ownCentre_ = own ? std::optional(TDistanceFrom(*own)) : std::nullopt;
+  }
+  const TCentre& worked = centreOf(keys[distanceWorkedSlot_]);
+  if (!ownCentre_ || !worked.Point) {
+    return std::nullopt;
+  }
+  const std::uint32_t multiple =
+      band ? definition_.Distance->BandMultiple[static_cast<std::size_t>(*band)] : 1;
+  return std::uint64_t{KilometrePoints(ownCentre_->Km(worked.Spherical))} * multiple;
 }
 
 // What the logger says of each contact against what the rules say: its points (in a contest
@@ -297,86 +332,83 @@ void TWholeLogReader::JudgeEdiClaims(TLogState& state) {
     log.Findings.push_back(std::move(finding));
   }
 
-  // Which marks the contest counts: squares or large squares of the received locator, countries,
-  // and a field the received exchange column feeds.
-  bool countsSquares = false;
-  bool countsLargeSquares = false;
-  bool countsCountries = false;
-  bool countsExchanges = false;
-  for (const TMultiplier& multiplier : definition_.Multipliers) {
-    countsSquares = countsSquares || multiplier.Kind == TMultiplierKind::kSquare;
-    countsLargeSquares = countsLargeSquares || multiplier.Kind == TMultiplierKind::kLargeSquare;
-    countsCountries = countsCountries || multiplier.Kind == TMultiplierKind::kCountry;
-    if (multiplier.Kind == TMultiplierKind::kField) {
-      const auto& received = definition_.Layout.Received;
-      for (std::size_t r = 0; r < received.size(); ++r) {
-        countsExchanges =
-            countsExchanges || (received[r] == multiplier.Field &&
-                                definition_.Edi->Received[r] == TEdiColumn::kReceivedExchange);
+  const std::vector<TContact>& contacts = log.Contacts.Contacts;
+  auto find = [&](const TContact& contact, std::uint32_t index, TFindingKind kind,
+                  std::string subject, std::string value, std::string expected) {
+    TLogFinding finding;
+    finding.Kind = kind;
+    finding.Line = contact.Line;
+    finding.LineText = QsoLine(index);
+    finding.Subject = std::move(subject);
+    finding.Value = std::move(value);
+    finding.Expected = std::move(expected);
+    log.Findings.push_back(std::move(finding));
+  };
+  // The marks the rules give: the first contact in time with each exchange, square and country
+  // among those that count (dupeOrder_ holds the contacts not invalid, in time order).
+  const bool compared[4] = {ediMarks_.Exchanges, ediMarks_.Squares || ediMarks_.LargeSquares,
+                            ediMarks_.Countries, true};
+  std::vector<std::uint8_t> ours;
+  if (compared[0] || compared[1] || compared[2]) {
+    ours.assign(contacts.size(), 0);
+    std::vector<std::uint32_t> claimOf(contacts.size(), 0);
+    for (std::uint32_t c = 0; c < edi.Claims.size(); ++c) {
+      claimOf[edi.Claims[c].Contact] = c;
+    }
+    std::unordered_set<TNameId> exchanges;
+    std::unordered_set<TNameId> squares;
+    std::unordered_set<TNameId> countries;
+    for (const std::uint32_t index : dupeOrder_) {
+      if (contacts[index].State != TContactState::kValid) {
+        continue;
+      }
+      const TEdiClaim& claim = edi.Claims[claimOf[index]];
+      if (compared[0] && claim.Exchange != kNoName && exchanges.insert(claim.Exchange).second) {
+        ours[index] |= 1;
+      }
+      if (compared[1] && claim.Square != kNoName && squares.insert(claim.Square).second) {
+        ours[index] |= 2;
+      }
+      if (compared[2]) {
+        const TCallPlace place = places_.PlaceOf(names_.Table().Text(contacts[index].WorkedCall));
+        if (place.Country != kNoName && countries.insert(place.Country).second) {
+          ours[index] |= 4;
+        }
       }
     }
   }
-  const std::vector<TContact>& contacts = log.Contacts.Contacts;
-  // The new ones in time order (dupeOrder_ holds the contacts not invalid, in that order).
-  std::vector<std::array<bool, 3>> ours(contacts.size());
-  std::set<std::string> squares;
-  std::set<std::string> exchanges;
-  std::set<TNameId> countries;
-  std::vector<std::size_t> claimOf(contacts.size(), edi.Claims.size());
-  for (std::size_t c = 0; c < edi.Claims.size(); ++c) {
-    claimOf[edi.Claims[c].Contact] = c;
-  }
-  for (const std::uint32_t index : dupeOrder_) {
-    if (contacts[index].State != TContactState::kValid || claimOf[index] == edi.Claims.size()) {
-      continue;
-    }
-    const TEdiClaim& claim = edi.Claims[claimOf[index]];
-    ours[index][0] = !claim.Exchange.empty() && exchanges.insert(claim.Exchange).second;
-    const std::string square = countsSquares ? std::string(SquareOf(claim.Square))
-                                             : std::string(LargeSquareOf(claim.Square));
-    ours[index][1] = !square.empty() && squares.insert(square).second;
-    const TCallPlace place = places_.PlaceOf(names_.Table().Text(contacts[index].WorkedCall));
-    ours[index][2] = place.Country != kNoName && countries.insert(place.Country).second;
-  }
-  const bool compared[4] = {countsExchanges, countsSquares || countsLargeSquares,
-                            countsCountries && knowsPlaces_, true};
+  std::size_t bad = 0;
   for (const TEdiClaim& claim : edi.Claims) {
     const TContact& contact = contacts[claim.Contact];
+    const bool noNumber = bad < edi.BadPoints.size() && edi.BadPoints[bad].first == claim.Contact;
+    const std::string badPoints = noNumber ? edi.BadPoints[bad++].second : std::string();
     if (contact.State == TContactState::kInvalid) {
       continue;  // the rules say nothing of it but that it does not count
     }
     const bool dupe = contact.State == TContactState::kDupe;
-    if (dupe && (claim.Marks[3] == "D" || RecordNumber(claim.ClaimedPoints) == 0u)) {
+    if (dupe && (claim.Marks[3] == 'D' || claim.Claimed == 0u)) {
       log.MarkedDupes.push_back(claim.Contact);
     }
-    auto find = [&](TFindingKind kind, std::string subject, std::string value,
-                    std::string expected) {
-      TLogFinding finding;
-      finding.Kind = kind;
-      finding.Line = contact.Line;
-      finding.LineText = QsoLine(claim.Contact);
-      finding.Subject = std::move(subject);
-      finding.Value = std::move(value);
-      finding.Expected = std::move(expected);
-      log.Findings.push_back(std::move(finding));
-    };
     if (definition_.Distance && claim.Points) {
       const std::uint64_t rules = dupe ? 0 : *claim.Points;
-      const std::optional<std::uint64_t> claimed = RecordNumber(claim.ClaimedPoints);
-      if (!claimed) {
-        find(TFindingKind::kBadRecordField, "QSO-Points", claim.ClaimedPoints, "0-999999");
-      } else if (*claimed != rules) {
-        find(TFindingKind::kClaimedPointsDiffer, "", claim.ClaimedPoints, std::to_string(rules));
+      if (noNumber) {
+        find(contact, claim.Contact, TFindingKind::kBadRecordField, "QSO-Points", badPoints,
+             "0-999999");
+      } else if (*claim.Claimed != rules) {
+        find(contact, claim.Contact, TFindingKind::kClaimedPointsDiffer, "",
+             std::to_string(*claim.Claimed), std::to_string(rules));
       }
     }
     for (std::size_t m = 0; m < kMarks.size(); ++m) {
       if (!compared[m]) {
         continue;
       }
-      const std::string expected = m == 3 ? (dupe ? "D" : "") : (ours[claim.Contact][m] ? "N" : "");
-      const std::string& claimed = claim.Marks[m];
-      if (claimed != expected) {
-        find(TFindingKind::kClaimedMarkDiffers, kMarks[m].second, claimed, expected);
+      const bool expected = m == 3 ? dupe : (ours[claim.Contact] >> m & 1) != 0;
+      const char mark = claim.Marks[m];
+      if (mark != (expected ? (m == 3 ? 'D' : 'N') : '\0')) {
+        find(contact, claim.Contact, TFindingKind::kClaimedMarkDiffers, kMarks[m].second,
+             mark == '\0' ? std::string() : std::string(1, mark),
+             expected ? (m == 3 ? "D" : "N") : "");
       }
     }
   }

@@ -2,6 +2,7 @@
 // between the lines of a log.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -12,6 +13,7 @@
 #include "scoring/definition/cabrillo_band.h"
 #include "scoring/logs/adif_format.h"
 #include "scoring/logs/parsed_log.h"
+#include "scoring/tables/name_table.h"
 
 namespace logwer {
 
@@ -20,12 +22,12 @@ enum class TLogFormat : std::uint8_t { kCabrillo, kEdi, kAdif };
 
 // What an EDI log's record claims of its contact, held until the dupes are known.
 struct TEdiClaim {
-  std::uint32_t Contact = 0;            // its index among the log's contacts
-  std::optional<std::uint64_t> Points;  // the rules' points of it, where they can be reckoned
-  std::string ClaimedPoints;            // the record's own points
-  std::string Marks[4];                 // new exchange, new locator, new DXCC, duplicate
-  std::string Exchange;                 // the received exchange, for the new-exchange mark
-  std::string Square;                   // the received locator's square, for the new-locator
+  std::uint32_t Contact = 0;             // its index among the log's contacts
+  std::optional<std::uint64_t> Points;   // the rules' points of it, where they can be reckoned
+  std::optional<std::uint64_t> Claimed;  // the record's own points, when they are a number
+  std::array<char, 4> Marks{};           // new exchange, new locator, new DXCC, duplicate; 0: none
+  TNameId Exchange = kNoName;            // the received exchange, where its marks count
+  TNameId Square = kNoName;              // the received locator's square, where its marks count
 };
 
 struct TEdiReadState {
@@ -42,6 +44,8 @@ struct TEdiReadState {
   bool RecordsSection = false;
   std::uint32_t Records = 0;
   std::vector<TEdiClaim> Claims;
+  // The records whose own points are no number, with what they hold instead.
+  std::vector<std::pair<std::uint32_t, std::string>> BadPoints;
 };
 
 struct TAdifReadState {

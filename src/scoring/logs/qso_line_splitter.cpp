@@ -68,6 +68,13 @@ TQsoLineSplitter::TQsoLineSplitter(const TContestDefinition& definition, TNameTa
   layoutText_ += " worked-call";
   addSide(definition.Layout.Received, true);
   plainCount_ = elements_.size();
+  for (TElement& element : elements_) {
+    const bool slot = element.Kind == TElementKind::kSlot;
+    element.Memo = element.Kind == TElementKind::kOwnCall ||
+                   (slot && !element.Received && definition.Fields[element.Field].Locator) ||
+                   (slot && !definition.Fields[element.Field].IsChoice() &&
+                    definition.Fields[element.Field].Compare == TCompareRule::kIgnore);
+  }
   switch (definition.Layout.Transmitter) {
     case TTransmitterId::kNone:
       break;
@@ -452,11 +459,57 @@ bool TQsoLineSplitter::SplitRecord(std::span<const std::string_view> values, con
     ownPlace_ = !values.empty() ? places.PlaceOf(values[0]) : TCallPlace{};
     own_ = &ownPlace_;
   }
-  if (ByPosition()) {
+  if (values.size() == plainCount_ && TakesRecord(values)) {
     return true;
   }
   Diagnose(findings);
   return false;
+}
+
+// The values of a record element by element, as ByPosition takes a line's. The station's own
+// call and locator, and the reports, are mostly the same from record to record: what the last
+// record's took is taken again without looking.
+bool TQsoLineSplitter::TakesRecord(std::span<const std::string_view> values) {
+  if (recordMemo_.size() < plainCount_) {
+    recordMemo_.resize(plainCount_);
+  }
+  for (std::size_t e = 0; e < plainCount_; ++e) {
+    const TElement& element = elements_[e];
+    const std::string_view value = values[e];
+    const bool own = element.Memo;
+    TRecordMemo& memo = recordMemo_[e];
+    std::uint8_t choice = 0;
+    bool taken = false;
+    if (own && memo.Holds(value)) {
+      taken = memo.Taken;
+    } else {
+      taken =
+          element.Kind == TElementKind::kSlot ? Takes(element, value, choice) : IsCallSign(value);
+      if (own && value.size() <= TRecordMemo::kLongest) {
+        memo.Size = static_cast<std::uint8_t>(value.size());
+        std::copy(value.begin(), value.end(), memo.Bytes.begin());
+        memo.Taken = taken;
+      }
+    }
+    if (!taken) {
+      return false;
+    }
+    switch (element.Kind) {
+      case TElementKind::kOwnCall:
+        fields_->OwnCall = value;
+        break;
+      case TElementKind::kWorkedCall:
+        fields_->WorkedCall = value;
+        break;
+      case TElementKind::kSlot:
+        fields_->Values[element.Slot] = value;
+        fields_->Choices[element.Slot] = choice;
+        break;
+      case TElementKind::kTransmitter:
+        return false;  // no transmitter id stands among a record's values
+    }
+  }
+  return definition_.Layout.Transmitter != TTransmitterId::kRequired;
 }
 
 bool TQsoLineSplitter::Split(std::string_view text, const TCallPlace* own, TPlaceSource& places,

@@ -1,6 +1,7 @@
 // A QSO line split by the contest's layout into its fields, or told why it cannot be.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -76,6 +77,7 @@ class TQsoLineSplitter {
     std::size_t Field = 0;  // kSlot: the field the layout names
     bool Received = false;
     bool Glued = false;
+    bool Memo = false;  // a record's value taken again unseen: the own call and locator, reports
   };
   struct TCondition {
     std::vector<TNameId> Countries;
@@ -99,6 +101,7 @@ class TQsoLineSplitter {
   void SplitLengths(const TElement& element, std::string_view value,
                     std::vector<std::size_t>& lengths);
   bool ByPosition();
+  bool TakesRecord(std::span<const std::string_view> values);
   bool Match(std::size_t element, std::size_t token, std::size_t offset);
   void Diagnose(std::vector<TLogFinding>& findings);
   std::string Expected(const TElement& element) const;
@@ -132,6 +135,18 @@ class TQsoLineSplitter {
   TKeySet failed_;  // (element, token, offset, worked call) that lead nowhere
   std::vector<std::vector<std::size_t>> lengths_;  // one list for each depth of the search
   std::vector<std::size_t> prefixes_;
+  // The last record's value of each element, and whether it was taken (SplitRecord).
+  struct TRecordMemo {
+    static constexpr std::size_t kLongest = 15;  // a longer value is judged every time
+    std::uint8_t Size = 0xFF;                    // 0xFF: nothing yet
+    std::array<char, kLongest> Bytes{};
+    bool Taken = false;
+
+    bool Holds(std::string_view value) const {
+      return Size == value.size() && std::equal(value.begin(), value.end(), Bytes.begin());
+    }
+  };
+  std::vector<TRecordMemo> recordMemo_;
 };
 
 }  // namespace logwer

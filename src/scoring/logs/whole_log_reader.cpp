@@ -162,6 +162,57 @@ TWholeLogReader::TWholeLogReader(const TContestDefinition& definition, TNameTabl
     ownLocatorSlot_ = static_cast<std::size_t>(
         std::find(sent.begin(), sent.end(), definition.Distance->Field) - sent.begin());
   }
+  if (definition.Distance) {
+    const std::vector<std::size_t>& received = definition.Layout.Received;
+    distanceOwnSlot_ = *ownLocatorSlot_;
+    distanceWorkedSlot_ =
+        sent.size() + static_cast<std::size_t>(
+                          std::find(received.begin(), received.end(), definition.Distance->Field) -
+                          received.begin());
+  }
+  if (definition.Edi) {
+    const auto source = [](TEdiColumn column) -> std::uint8_t {
+      switch (column) {
+        case TEdiColumn::kSentRst:
+          return static_cast<std::uint8_t>(TEdiRecordColumn::kSentRst);
+        case TEdiColumn::kSentNumber:
+          return static_cast<std::uint8_t>(TEdiRecordColumn::kSentNumber);
+        case TEdiColumn::kReceivedRst:
+          return static_cast<std::uint8_t>(TEdiRecordColumn::kReceivedRst);
+        case TEdiColumn::kReceivedNumber:
+          return static_cast<std::uint8_t>(TEdiRecordColumn::kReceivedNumber);
+        case TEdiColumn::kReceivedExchange:
+          return static_cast<std::uint8_t>(TEdiRecordColumn::kReceivedExchange);
+        case TEdiColumn::kReceivedLocator:
+          return static_cast<std::uint8_t>(TEdiRecordColumn::kReceivedLocator);
+        case TEdiColumn::kOwnLocator:
+          return kEdiOwnLocator;
+        case TEdiColumn::kOwnExchange:
+          return kEdiOwnExchange;
+      }
+      return kEdiOwnExchange;
+    };
+    for (const auto* side : {&definition.Edi->Sent, &definition.Edi->Received}) {
+      for (const TEdiColumn column : *side) {
+        ediSources_.push_back(source(column));
+      }
+    }
+  }
+  for (const TMultiplier& multiplier : definition.Multipliers) {
+    ediMarks_.Squares = ediMarks_.Squares || multiplier.Kind == TMultiplierKind::kSquare;
+    ediMarks_.LargeSquares =
+        ediMarks_.LargeSquares || multiplier.Kind == TMultiplierKind::kLargeSquare;
+    ediMarks_.Countries = ediMarks_.Countries ||
+                          (multiplier.Kind == TMultiplierKind::kCountry && countries != nullptr);
+    if (multiplier.Kind == TMultiplierKind::kField && definition.Edi) {
+      const std::vector<std::size_t>& received = definition.Layout.Received;
+      for (std::size_t r = 0; r < received.size(); ++r) {
+        ediMarks_.Exchanges =
+            ediMarks_.Exchanges || (received[r] == multiplier.Field &&
+                                    definition.Edi->Received[r] == TEdiColumn::kReceivedExchange);
+      }
+    }
+  }
   if (definition.Adif) {
     for (const auto* side : {&definition.Adif->Sent, &definition.Adif->Received}) {
       for (const std::vector<std::string>& names : *side) {
@@ -401,11 +452,9 @@ void TWholeLogReader::JudgeMode(std::optional<TMode> mode, TContact& contact) {
   }
 }
 
-void TWholeLogReader::JudgeMinute(std::int64_t minute, std::string shown, TContact& contact) {
+bool TWholeLogReader::OutsidePeriods(std::int64_t minute, TContact& contact) const {
   contact.Minute = static_cast<std::uint32_t>(minute);
-  if (!InPeriods(definition_.Periods, minute)) {
-    AddLineFinding(TFindingKind::kOutsidePeriods, std::move(shown));
-  }
+  return !InPeriods(definition_.Periods, minute);
 }
 
 void TWholeLogReader::ReadQsoLine(std::string_view text, std::string_view line,
@@ -444,9 +493,9 @@ void TWholeLogReader::ReadQsoLine(std::string_view text, std::string_view line,
     if (!minuteOfDay) {
       AddLineFinding(TFindingKind::kBadTime, std::string(fields_.Time));
     }
-    if (lastMidnight_ && minuteOfDay) {
-      JudgeMinute(*lastMidnight_ + *minuteOfDay,
-                  std::string(fields_.Date) + " " + std::string(fields_.Time), contact);
+    if (lastMidnight_ && minuteOfDay && OutsidePeriods(*lastMidnight_ + *minuteOfDay, contact)) {
+      AddLineFinding(TFindingKind::kOutsidePeriods,
+                     std::string(fields_.Date) + " " + std::string(fields_.Time));
     }
   }
   TakeContact(contact, fits, line, number, extra, state);
@@ -528,7 +577,10 @@ void TWholeLogReader::TakeContact(TContact contact, bool fits, std::string_view 
         finding.Expected = log.Call;
         lineFindings_.push_back(std::move(finding));
       }
-      JudgeOwnLocator(state);
+      // An EDI log's own locator is its header's, the same for every record.
+      if (state.Format != TLogFormat::kEdi) {
+        JudgeOwnLocator(state);
+      }
     }
   }
   for (const TLogFinding& finding : lineFindings_) {

@@ -2,6 +2,7 @@
 // the reports start from.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <memory>
 #include <optional>
@@ -13,7 +14,10 @@
 #include "scoring/countries/call_place.h"
 #include "scoring/countries/country_table.h"
 #include "scoring/definition/contest_definition.h"
+#include "scoring/locators/locator_distance.h"
+#include "scoring/locators/maidenhead_locator.h"
 #include "scoring/logs/adif_format.h"
+#include "scoring/logs/edi_format.h"
 #include "scoring/logs/parsed_log.h"
 #include "scoring/logs/qso_line_splitter.h"
 #include "scoring/tables/name_table.h"
@@ -73,7 +77,8 @@ class TWholeLogReader {
   // The judgement of a contact's band, mode and time, in the order the findings take.
   void JudgeBand(std::optional<TCabrilloBand> band, TContact& contact);
   void JudgeMode(std::optional<TMode> mode, TContact& contact);
-  void JudgeMinute(std::int64_t minute, std::string shown, TContact& contact);
+  // Sets the contact's minute; true when it lies outside the contest, for the caller's finding.
+  bool OutsidePeriods(std::int64_t minute, TContact& contact) const;
   void AddLineFinding(TFindingKind kind, std::string value, std::string subject = {},
                       std::string expected = {});
   // The rest of a contact, whatever its format: its exchange as keys, its worked call, the own
@@ -131,9 +136,40 @@ class TWholeLogReader {
   std::optional<std::size_t> ownLocatorSlot_;
   // The ADIF fields a contact is made of, the mapped ones among them.
   std::vector<std::string> adifNames_;
-  std::vector<std::string_view> recordValues_;
+  // The values of the record being read, in the layout's order with the two calls.
+  std::array<std::string_view, TQsoFields::kMaxSlots + 2> recordValues_{};
+  // For each slot of the layout, sent then received, what an EDI record fills it with: a column of
+  // the record, or kEdiOwnLocator or kEdiOwnExchange of the header.
+  static constexpr std::uint8_t kEdiOwnLocator = kEdiRecordColumns;
+  static constexpr std::uint8_t kEdiOwnExchange = kEdiRecordColumns + 1;
+  std::vector<std::uint8_t> ediSources_;
   std::string ownCallOfFile_;  // the call an EDI or ADIF log's file name gives, when it is one
   bool knowsPlaces_ = false;   // whether it has cty.dat to tell a station's country
+  // What an EDI log's records are held against: the marks the contest counts (new exchange,
+  // locator, country), and the distance's slots.
+  struct TEdiMarks {
+    bool Exchanges = false;
+    bool Squares = false;
+    bool LargeSquares = false;
+    bool Countries = false;
+  };
+  TEdiMarks ediMarks_;
+  std::size_t distanceOwnSlot_ = 0;
+  std::size_t distanceWorkedSlot_ = 0;
+  std::optional<std::uint64_t> DistancePoints(const TContactList& list, std::size_t contact,
+                                              std::optional<TCabrilloBand> band);
+  // The centres of the locators met, by their keys, and the distances from the own one.
+  struct TCentre {
+    bool Known = false;
+    std::optional<TGeoPoint> Point;
+    TSphericalPoint Spherical;
+  };
+  std::vector<TCentre> centres_;
+  TExchangeKey ownCentreKey_ = kNoKey;
+  std::optional<TDistanceFrom> ownCentre_;
+  TEdiRecord ediRecord_;  // the columns of the EDI record being read
+  std::string ediDate_;   // the last date of an EDI record, and its first minute
+  std::optional<std::int64_t> ediMidnight_;
 };
 
 }  // namespace logwer

@@ -64,7 +64,6 @@ received = ["RST_RCVD", "GRIDSQUARE"]
   EXPECT_EQ(definition.Distance->BandMultiple[static_cast<int>(TCabrilloBand::k432)], 2U);
   EXPECT_EQ(definition.Distance->BandMultiple[static_cast<int>(TCabrilloBand::k1_2G)], 3U);
   EXPECT_EQ(definition.Distance->BandMultiple[static_cast<int>(TCabrilloBand::k2M)], 1U);
-  EXPECT_EQ(definition.Distance->Points(TCabrilloBand::k432, "JO55WW", "JO65FR"), 88U);
   ASSERT_EQ(definition.Multipliers.size(), 2U);
   EXPECT_EQ(definition.Multipliers[0].Kind, TMultiplierKind::kSquare);
   EXPECT_EQ(definition.Multipliers[0].Bonus, 500U);

@@ -41,20 +41,33 @@ TEST(EdiFormatTest, HeaderLinesAreKeyEqualsValue) {
 
 // Writers leave the empty columns at the end off, or add one empty column after the last.
 TEST(EdiFormatTest, RecordsHaveTheirColumnsUpToTheLocatorAndAtMostAllFifteen) {
-  const auto full = EdiRecordOf("240907;1402;DL1ABC;1;59;001;59;012; ;JO62QM;412;;N;;D");
-  ASSERT_TRUE(full);
-  EXPECT_EQ((*full)[2], "DL1ABC");
-  EXPECT_EQ((*full)[8], "");
-  EXPECT_EQ((*full)[9], "JO62QM");
-  EXPECT_EQ((*full)[14], "D");
-  const auto shorter = EdiRecordOf("240907;1402;DL1ABC;1;59;001;59;012;;JO62QM");
-  ASSERT_TRUE(shorter);
-  EXPECT_EQ((*shorter)[10], "");
-  EXPECT_TRUE(EdiRecordOf("240907;1402;DL1ABC;1;59;001;59;012;;JO62QM;412;;N;;;"));
-  EXPECT_FALSE(EdiRecordOf("240907;1402;DL1ABC;1;59;001;59;012;;JO62QM;412;;N;;;X"));
-  EXPECT_FALSE(EdiRecordOf("240907;1402;DL1ABC;1;59;001;59;012;"));
-  EXPECT_FALSE(
-      EdiRecordOf("QSO: 144 PH 2024-09-07 1402 SP1AAA 59 001 JO73PS DL1ABC 59 012 JO62QM"));
+  TEdiRecord full;
+  ASSERT_TRUE(SplitEdiRecord("240907;1402;DL1ABC;1;59;001;59;012; ;JO62QM;412;;N;;D", full));
+  EXPECT_EQ(full[2], "DL1ABC");
+  EXPECT_EQ(full[8], "");
+  EXPECT_EQ(full[9], "JO62QM");
+  EXPECT_EQ(full[14], "D");
+  // A record longer than the 64 bytes split at once, its columns blank around.
+  TEdiRecord padded;
+  ASSERT_TRUE(
+      SplitEdiRecord("240907 ; 1402 ;  DL1ABC/P ; 1 ; 59  ; 001 ; 59 ; 012 ;  ; JO62QM ; "
+                     "412 ; ; N",
+                     padded));
+  EXPECT_EQ(padded[2], "DL1ABC/P");
+  EXPECT_EQ(padded[10], "412");
+  EXPECT_EQ(padded[12], "N");
+  EXPECT_EQ(padded[14], "");
+  TEdiRecord shorter;
+  shorter.fill("stale");
+  ASSERT_TRUE(SplitEdiRecord("240907;1402;DL1ABC;1;59;001;59;012;;JO62QM", shorter));
+  EXPECT_EQ(shorter[10], "");
+  EXPECT_EQ(shorter[14], "");
+  TEdiRecord record;
+  EXPECT_TRUE(SplitEdiRecord("240907;1402;DL1ABC;1;59;001;59;012;;JO62QM;412;;N;;;", record));
+  EXPECT_FALSE(SplitEdiRecord("240907;1402;DL1ABC;1;59;001;59;012;;JO62QM;412;;N;;;X", record));
+  EXPECT_FALSE(SplitEdiRecord("240907;1402;DL1ABC;1;59;001;59;012;", record));
+  EXPECT_FALSE(SplitEdiRecord(
+      "QSO: 144 PH 2024-09-07 1402 SP1AAA 59 001 JO73PS DL1ABC 59 012 JO62QM", record));
 }
 
 TEST(EdiFormatTest, DatesAreYymmddAndTimesHhmm) {
