@@ -7,13 +7,13 @@
 
 namespace logwer {
 
-std::optional<TOdxText> OdxOf(const TResults& results, std::size_t log) {
+std::optional<TOdxText> OdxOf(const TResults& results, const TLogScore& score) {
   const TContestDefinition& definition = results.Definition;
-  const std::optional<TLogScore::TOdx>& odx = results.Scores[log].Odx;
+  const std::optional<TLogScore::TOdx>& odx = score.Odx;
   if (!definition.Distance || !odx) {
     return std::nullopt;
   }
-  const TContactList& list = results.Logs[log].Contacts;
+  const TContactList& list = results.Logs[odx->Log].Contacts;
   const TContact& contact = list.Contacts[odx->Contact];
   const std::vector<std::size_t>& received = definition.Layout.Received;
   const std::size_t slot = definition.Layout.Sent.size() +
@@ -25,6 +25,7 @@ std::optional<TOdxText> OdxOf(const TResults& results, std::size_t log) {
   text.Locator = ShownUtf8FromCp1250(results.Text(list.KeysOf(odx->Contact)[slot]));
   text.Km = static_cast<std::uint64_t>(odx->Km);
   text.Line = contact.Line;
+  text.Log = odx->Log;
   return text;
 }
 

@@ -17,10 +17,11 @@ struct TOdxText {
   std::string Locator;   // as the log holds it, upper-cased
   std::uint64_t Km = 0;  // whole km, truncated
   std::uint32_t Line = 0;
+  std::size_t Log = 0;  // the log that holds it
 };
 
-// The log's ODX, in a contest scored by distance; nothing when no contact of it counts.
-std::optional<TOdxText> OdxOf(const TResults& results, std::size_t log);
+// The ODX of a score, in a contest scored by distance; nothing when no contact of it counts.
+std::optional<TOdxText> OdxOf(const TResults& results, const TLogScore& score);
 
 // "DL1ABC JO62QM, 412 km", the ODX in a line of text.
 std::string OdxLine(const TOdxText& odx);

@@ -2,6 +2,8 @@
 // the questions every writer asks of them alike.
 #include "scoring/outputs/results.h"
 
+#include <algorithm>
+
 #include "checking/text/shown_text.h"
 #include "checking/text/utf8_text.h"
 
@@ -9,13 +11,17 @@ namespace logwer {
 
 TResults::TResults(const TContestDefinition& definition, const std::vector<TParsedLog>& logs,
                    std::vector<std::string> fileNames, const TNameTable& names,
-                   const TCrossCheck& check, std::vector<TLogScore> scores)
+                   const TCrossCheck& check, std::vector<TLogScore> scores,
+                   std::vector<std::size_t> entryLeads, std::vector<TLogScore> entryScores)
     : Definition(definition),
       Logs(logs),
       FileNames(std::move(fileNames)),
       Check(check),
       Scores(std::move(scores)),
-      Categories(RankResults(definition, logs, Scores)),
+      EntryLeads(std::move(entryLeads)),
+      EntryScores(std::move(entryScores)),
+      Categories(EntryLeads.empty() ? RankResults(definition, logs, Scores)
+                                    : RankResults(definition, logs, EntryScores, &EntryLeads)),
       Texts(names.TextsById()),
       CategoryOf(logs.size(), kNoCategory),
       PlaceOf(logs.size()) {
@@ -25,6 +31,35 @@ TResults::TResults(const TContestDefinition& definition, const std::vector<TPars
       PlaceOf[ranked.Log] = ranked.Place;
     }
   }
+  // The other logs of an entry stand where their lead does.
+  for (std::size_t log = 0; log < EntryLeads.size(); ++log) {
+    CategoryOf[log] = CategoryOf[EntryLeads[log]];
+    PlaceOf[log] = PlaceOf[EntryLeads[log]];
+  }
+}
+
+std::vector<std::size_t> TResults::EntryOf(std::size_t log) const {
+  if (EntryLeads.empty()) {
+    return {log};
+  }
+  const std::size_t lead = EntryLeads[log];
+  std::vector<std::size_t> entry = {lead};
+  for (std::size_t other = 0; other < EntryLeads.size(); ++other) {
+    if (other != lead && EntryLeads[other] == lead) {
+      entry.push_back(other);
+    }
+  }
+  std::sort(entry.begin() + 1, entry.end(),
+            [&](std::size_t a, std::size_t b) { return Logs[a].FileName < Logs[b].FileName; });
+  return entry;
+}
+
+std::string TResults::EntryFileNames(std::size_t log) const {
+  std::string names;
+  for (const std::size_t member : EntryOf(log)) {
+    names += (names.empty() ? "" : " + ") + ShownFileName(member);
+  }
+  return names;
 }
 
 std::string TResults::ShownFileName(std::size_t log) const {

@@ -222,6 +222,14 @@ class TReportWriter {
                                       [](const TRankedLog& r) { return r.Place.has_value(); });
     Item(words_.Place, place ? std::to_string(*place) + words_.PlaceOf + std::to_string(placed)
                              : std::string(words_.CheckLog));
+    // A station's logs of several bands are one entry: its files, and its score beside the
+    // file's own that the summary gives.
+    if (results_.EntryOf(log_).size() > 1) {
+      const bool polish = language_ == TLanguage::kPolish;
+      Item(polish ? "Zgłoszenie" : "Entry", results_.EntryFileNames(log_));
+      Item(polish ? "Wynik zgłoszenia" : "Score of the entry",
+           std::to_string(results_.RankedScore(log_).Score));
+    }
   }
 
   void WriteSummary() {
@@ -261,7 +269,7 @@ class TReportWriter {
                std::to_string(score.BonusValues) + ")");
     }
     if (definition.Distance) {
-      const std::optional<TOdxText> odx = OdxOf(results_, log_);
+      const std::optional<TOdxText> odx = OdxOf(results_, score);
       Item("ODX", odx ? OdxLine(*odx) + " (" + words_.Line + " " + std::to_string(odx->Line) + ")"
                       : std::string(words_.None));
     }

@@ -236,12 +236,15 @@ std::uint32_t TLogScorer::PointsOf(const TCallPlace& own, const TCallPlace& work
 
 TLogScore TLogScorer::Score(const std::vector<TParsedLog>& logs, const TCrossCheck& check,
                             std::size_t log) {
+  const std::size_t entry[] = {log};
+  return ScoreEntry(logs, check, entry);
+}
+
+TLogScore TLogScorer::ScoreEntry(const std::vector<TParsedLog>& logs, const TCrossCheck& check,
+                                 std::span<const std::size_t> entry) {
   const TContestDefinition& definition = rules_.definition_;
-  const TParsedLog& parsed = logs[log];
-  const TContactList& list = parsed.Contacts;
   TLogScore score;
-  score.QsoLines = static_cast<std::uint32_t>(list.Contacts.size());
-  const TCallPlace own = PlaceOf(parsed.CallId);
+  const TCallPlace own = PlaceOf(logs[entry.front()].CallId);
   // Points of the contacts that count, and of those taken out by penalty class, by band.
   const bool perBand = definition.ScorePerBand;
   std::vector<std::uint64_t> points(perBand ? kCabrilloBandCount + 1 : 1);
@@ -250,72 +253,77 @@ TLogScore TLogScorer::Score(const std::vector<TParsedLog>& logs, const TCrossChe
     return perBand ? (contact.BandOf() ? contact.Band : kCabrilloBandCount) : 0;
   };
   values_.clear();
-  for (std::size_t i = 0; i < list.Contacts.size(); ++i) {
-    const TContact& contact = list.Contacts[i];
-    const TContactIndex index = check.IndexOf(log, i);
-    const TContactClass contactClass = check.Classes[index];
-    ++score.Classes[static_cast<std::size_t>(contactClass)];
-    const TCallPlace& worked = PlaceOf(contact.WorkedCall);
-    std::uint64_t contactPoints = 0;
-    std::optional<TDistance> distance;
-    if (definition.Distance) {
-      distance = DistanceOf(list.KeysOf(i), contact);
-      contactPoints = distance ? distance->Points : 0;
-    } else {
-      contactPoints = PointsOf(own, worked, contact);
-    }
-    if (!check.Marked(index, TCrossCheck::kCounts)) {
-      const bool unclaimed =
-          contactClass == TContactClass::kDupe &&
-          std::binary_search(parsed.MarkedDupes.begin(), parsed.MarkedDupes.end(),
-                             static_cast<std::uint32_t>(i));
-      if (const std::optional<TErrorClass> penalty = PenaltyClassOf(contactClass);
-          penalty && !unclaimed) {
-        penalised[bandSlot(contact)][static_cast<std::size_t>(*penalty)] += contactPoints;
+  for (const std::size_t log : entry) {
+    const TParsedLog& parsed = logs[log];
+    const TContactList& list = parsed.Contacts;
+    score.QsoLines += static_cast<std::uint32_t>(list.Contacts.size());
+    for (std::size_t i = 0; i < list.Contacts.size(); ++i) {
+      const TContact& contact = list.Contacts[i];
+      const TContactIndex index = check.IndexOf(log, i);
+      const TContactClass contactClass = check.Classes[index];
+      ++score.Classes[static_cast<std::size_t>(contactClass)];
+      const TCallPlace& worked = PlaceOf(contact.WorkedCall);
+      std::uint64_t contactPoints = 0;
+      std::optional<TDistance> distance;
+      if (definition.Distance) {
+        distance = DistanceOf(list.KeysOf(i), contact);
+        contactPoints = distance ? distance->Points : 0;
+      } else {
+        contactPoints = PointsOf(own, worked, contact);
       }
-      continue;
-    }
-    ++score.Counted;
-    score.CountedUniques += contactClass == TContactClass::kUnique ? 1 : 0;
-    points[bandSlot(contact)] += contactPoints;
-    // The first of the longest in the file, should two be as long.
-    if (distance && (!score.Odx || distance->Km > score.Odx->Km)) {
-      score.Odx = TLogScore::TOdx{i, distance->Km};
-    }
-    for (std::size_t m = 0; m < definition.Multipliers.size(); ++m) {
-      const TMultiplier& multiplier = definition.Multipliers[m];
-      if (!Applies(rules_.multipliers_[m], own, worked, contact)) {
+      if (!check.Marked(index, TCrossCheck::kCounts)) {
+        const bool unclaimed =
+            contactClass == TContactClass::kDupe &&
+            std::binary_search(parsed.MarkedDupes.begin(), parsed.MarkedDupes.end(),
+                               static_cast<std::uint32_t>(i));
+        if (const std::optional<TErrorClass> penalty = PenaltyClassOf(contactClass);
+            penalty && !unclaimed) {
+          penalised[bandSlot(contact)][static_cast<std::size_t>(*penalty)] += contactPoints;
+        }
         continue;
       }
-      std::uint64_t value = kNoName;
-      switch (multiplier.Kind) {
-        case TMultiplierKind::kField: {
-          const std::size_t slot = rules_.multiplierSlot_[m];
-          if (list.ChoicesOf(i)[slot] == rules_.multiplierChoice_[m]) {
-            value = list.KeysOf(i)[slot];
-          }
-          break;
+      ++score.Counted;
+      score.CountedUniques += contactClass == TContactClass::kUnique ? 1 : 0;
+      points[bandSlot(contact)] += contactPoints;
+      // The first of the longest in the file, should two be as long.
+      if (distance && (!score.Odx || distance->Km > score.Odx->Km)) {
+        score.Odx = TLogScore::TOdx{log, i, distance->Km};
+      }
+      for (std::size_t m = 0; m < definition.Multipliers.size(); ++m) {
+        const TMultiplier& multiplier = definition.Multipliers[m];
+        if (!Applies(rules_.multipliers_[m], own, worked, contact)) {
+          continue;
         }
-        case TMultiplierKind::kCountry:
-          value = worked.Country;
-          break;
-        case TMultiplierKind::kPrefix:
-          value = PrefixOf(contact.WorkedCall);
-          break;
-        case TMultiplierKind::kCall:
-          value = contact.WorkedCall;
-          break;
-        case TMultiplierKind::kLargeSquare:
-        case TMultiplierKind::kSquare:
-          value = SquareOf(multiplier.Kind, list.KeysOf(i)[rules_.multiplierSlot_[m]]);
-          break;
+        std::uint64_t value = kNoName;
+        switch (multiplier.Kind) {
+          case TMultiplierKind::kField: {
+            const std::size_t slot = rules_.multiplierSlot_[m];
+            if (list.ChoicesOf(i)[slot] == rules_.multiplierChoice_[m]) {
+              value = list.KeysOf(i)[slot];
+            }
+            break;
+          }
+          case TMultiplierKind::kCountry:
+            value = worked.Country;
+            break;
+          case TMultiplierKind::kPrefix:
+            value = PrefixOf(contact.WorkedCall);
+            break;
+          case TMultiplierKind::kCall:
+            value = contact.WorkedCall;
+            break;
+          case TMultiplierKind::kLargeSquare:
+          case TMultiplierKind::kSquare:
+            value = SquareOf(multiplier.Kind, list.KeysOf(i)[rules_.multiplierSlot_[m]]);
+            break;
+        }
+        if (value == kNoName) {
+          continue;  // a station placed nowhere, or a call without a prefix, counts for nothing
+        }
+        const std::uint64_t band =
+            multiplier.PerBand || perBand ? std::uint64_t{contact.Band} : kWholeContest;
+        values_.push_back(static_cast<std::uint64_t>(m) << 56 | band << 48 | value);
       }
-      if (value == kNoName) {
-        continue;  // a station placed nowhere, or a call without a prefix, counts for nothing
-      }
-      const std::uint64_t band =
-          multiplier.PerBand || perBand ? std::uint64_t{contact.Band} : kWholeContest;
-      values_.push_back(static_cast<std::uint64_t>(m) << 56 | band << 48 | value);
     }
   }
   std::sort(values_.begin(), values_.end());

@@ -35,9 +35,10 @@ struct TLogScore {
   // them; neither counts among Multipliers.
   std::uint64_t Bonus = 0;
   std::uint32_t BonusValues = 0;
-  // The longest contact that counts, in a contest scored by distance: its index among the log's
-  // contacts and its km.
+  // The longest contact that counts, in a contest scored by distance: its log, its index among
+  // the log's contacts and its km.
   struct TOdx {
+    std::size_t Log = 0;
     std::size_t Contact = 0;
     double Km = 0;
   };
@@ -99,6 +100,11 @@ class TLogScorer {
   explicit TLogScorer(const TScoringRules& rules);
 
   TLogScore Score(const std::vector<TParsedLog>& logs, const TCrossCheck& check, std::size_t log);
+  // The score of a station's logs of several bands as one entry: each log's contacts counted as
+  // one log's would be, the multipliers counted once over all of them (per band where the rules
+  // say so).
+  TLogScore ScoreEntry(const std::vector<TParsedLog>& logs, const TCrossCheck& check,
+                       std::span<const std::size_t> entry);
 
  private:
   const TCallPlace& PlaceOf(TNameId call);

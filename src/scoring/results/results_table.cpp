@@ -38,10 +38,12 @@ std::string CategoryName(const TResultsCategory& category) {
 
 std::vector<TResultsCategory> RankResults(const TContestDefinition& definition,
                                           const std::vector<TParsedLog>& logs,
-                                          const std::vector<TLogScore>& scores) {
+                                          const std::vector<TLogScore>& scores,
+                                          const std::vector<std::size_t>* entryLeads) {
   std::map<std::vector<TValueOrder>, TResultsCategory> byCategory;
   for (std::size_t log = 0; log < logs.size(); ++log) {
-    if (logs[log].Rejection != TRejection::kNone) {
+    if (logs[log].Rejection != TRejection::kNone ||
+        (entryLeads != nullptr && (*entryLeads)[log] != log)) {
       continue;
     }
     std::vector<TValueOrder> key;
