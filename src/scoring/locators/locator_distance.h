@@ -25,11 +25,20 @@ struct TSphericalPoint {
   static TSphericalPoint Of(const TGeoPoint& point);
 };
 
+// The centre of a locator's square as TSphericalPoint::Of(*LocatorCentre(locator)) gives it, with
+// its latitude's sine and cosine taken from a table of every latitude a centre can have rather
+// than worked out again. Nothing for a text that is no locator.
+std::optional<TSphericalPoint> SphericalCentre(std::string_view locator);
+
 class TDistanceFrom {
  public:
   explicit TDistanceFrom(const TGeoPoint& own);
   double Km(const TGeoPoint& worked) const { return Km(TSphericalPoint::Of(worked)); }
   double Km(const TSphericalPoint& worked) const;
+  // Whether the distance to worked earns points: KilometrePoints(Km(worked)) == points. The
+  // cosine of the distance is held against the cosines at points - 1 and points km, from a
+  // table, and only one within a hair of either is reckoned in full.
+  bool Earns(const TSphericalPoint& worked, std::uint64_t points) const;
 
  private:
   double longitude_;

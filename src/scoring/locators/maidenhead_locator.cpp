@@ -21,29 +21,50 @@ int DigitIndex(char c) {
 
 }  // namespace
 
-bool IsLocator(std::string_view text) {
+std::optional<TLocatorPlaces> LocatorPlaces(std::string_view text) {
   if (text.size() != 4 && text.size() != 6) {
-    return false;
+    return std::nullopt;
   }
-  if (LetterIndex(text[0], 18) < 0 || LetterIndex(text[1], 18) < 0 || DigitIndex(text[2]) < 0 ||
-      DigitIndex(text[3]) < 0) {
-    return false;
+  TLocatorPlaces places;
+  places.LongitudeField = LetterIndex(text[0], 18);
+  places.LatitudeField = LetterIndex(text[1], 18);
+  places.LongitudeSquare = DigitIndex(text[2]);
+  places.LatitudeSquare = DigitIndex(text[3]);
+  if (text.size() == 6) {
+    places.LongitudeSub = LetterIndex(text[4], 24);
+    places.LatitudeSub = LetterIndex(text[5], 24);
+    if ((places.LongitudeSub | places.LatitudeSub) < 0) {
+      return std::nullopt;
+    }
   }
-  return text.size() == 4 || (LetterIndex(text[4], 24) >= 0 && LetterIndex(text[5], 24) >= 0);
+  if ((places.LongitudeField | places.LatitudeField | places.LongitudeSquare |
+       places.LatitudeSquare) < 0) {
+    return std::nullopt;
+  }
+  return places;
+}
+
+TGeoPoint CentreOf(const TLocatorPlaces& places) {
+  double longitude = -180.0 + 20.0 * places.LongitudeField + 2.0 * places.LongitudeSquare;
+  double latitude = -90.0 + 10.0 * places.LatitudeField + 1.0 * places.LatitudeSquare;
+  if (places.LongitudeSub < 0) {
+    return TGeoPoint{latitude + 0.5, longitude + 1.0};
+  }
+  longitude += 2.0 / 24.0 * places.LongitudeSub + 1.0 / 24.0;
+  latitude += 1.0 / 24.0 * places.LatitudeSub + 1.0 / 48.0;
+  return TGeoPoint{latitude, longitude};
+}
+
+bool IsLocator(std::string_view text) {
+  return LocatorPlaces(text).has_value();
 }
 
 std::optional<TGeoPoint> LocatorCentre(std::string_view text) {
-  if (!IsLocator(text)) {
+  const std::optional<TLocatorPlaces> places = LocatorPlaces(text);
+  if (!places) {
     return std::nullopt;
   }
-  double longitude = -180.0 + 20.0 * LetterIndex(text[0], 18) + 2.0 * DigitIndex(text[2]);
-  double latitude = -90.0 + 10.0 * LetterIndex(text[1], 18) + 1.0 * DigitIndex(text[3]);
-  if (text.size() == 4) {
-    return TGeoPoint{latitude + 0.5, longitude + 1.0};
-  }
-  longitude += 2.0 / 24.0 * LetterIndex(text[4], 24) + 1.0 / 24.0;
-  latitude += 1.0 / 24.0 * LetterIndex(text[5], 24) + 1.0 / 48.0;
-  return TGeoPoint{latitude, longitude};
+  return CentreOf(*places);
 }
 
 std::string_view LargeSquareOf(std::string_view locator) {

@@ -14,6 +14,23 @@ struct TGeoPoint {
   double Longitude = 0;
 };
 
+// Where a locator's characters stand in the grid, each from 0: the field's letters (A to R), the
+// square's digits, and the sub-square's letters (A to X; -1 for a locator of 4 characters).
+struct TLocatorPlaces {
+  int LongitudeField = 0;
+  int LatitudeField = 0;
+  int LongitudeSquare = 0;
+  int LatitudeSquare = 0;
+  int LongitudeSub = -1;
+  int LatitudeSub = -1;
+};
+
+// The places of a locator's characters; nothing for a text that is no locator (as IsLocator).
+std::optional<TLocatorPlaces> LocatorPlaces(std::string_view text);
+
+// The centre of the square or sub-square the places name.
+TGeoPoint CentreOf(const TLocatorPlaces& places);
+
 // Whether text is a locator of 4 or 6 characters, AA00 to RR99 with a sub-square AA to XX after
 // it, letter case ignored: JO91, jo91ab, RR99XX.
 bool IsLocator(std::string_view text);

@@ -47,24 +47,38 @@ std::uint64_t ByteBits(std::uint64_t word) {
   return ((word & 0x8080808080808080ULL) * 0x0002040810204081ULL) >> 56;
 }
 
-// Bit i set when byte i of the (at most 64) from bytes on is a semicolon; count bytes are read.
-std::uint64_t SemicolonBits(const char* bytes, std::size_t count) {
-  std::uint64_t bits = 0;
-  for (std::size_t at = 0; at < 64 && at < count; at += 16) {
+// Of the (at most 64) bytes from bytes on, count of them read: bit i of Semicolons set when byte i
+// is a semicolon, of Blanks when it is one trimming drops.
+struct TRecordBits {
+  std::uint64_t Semicolons = 0;
+  std::uint64_t Blanks = 0;
+};
+
+TRecordBits RecordBits(const char* bytes, std::size_t count) {
+  TRecordBits bits;
+  const std::size_t read = std::min<std::size_t>(count, 64);
+  for (std::size_t at = 0; at < read; at += 16) {
     TByteVector vector;
-    if (count - at >= 16) {
+    if (read - at >= 16) {
       std::memcpy(&vector, bytes + at, sizeof vector);
     } else {
-      char tail[16] = {};
-      for (std::size_t i = 0; i < count - at; ++i) {
-        tail[i] = bytes[at + i];
-      }
+      // The bytes past the end are semicolons to neither mask: the masks are cut at count.
+      unsigned char tail[16] = {};
+      std::memcpy(tail, bytes + at, read - at);
       std::memcpy(&vector, tail, sizeof vector);
     }
-    const auto hits = vector == ';';
+    const auto semicolons = vector == ';';
+    const auto blanks = vector <= ' ';
     std::uint64_t words[2];
-    std::memcpy(words, &hits, sizeof words);
-    bits |= (ByteBits(words[0]) | ByteBits(words[1]) << 8) << at;
+    std::memcpy(words, &semicolons, sizeof words);
+    bits.Semicolons |= (ByteBits(words[0]) | ByteBits(words[1]) << 8) << at;
+    std::memcpy(words, &blanks, sizeof words);
+    bits.Blanks |= (ByteBits(words[0]) | ByteBits(words[1]) << 8) << at;
+  }
+  if (read < 64) {
+    const std::uint64_t within = (std::uint64_t{1} << read) - 1;
+    bits.Semicolons &= within;
+    bits.Blanks &= within;
   }
   return bits;
 }
@@ -129,32 +143,35 @@ std::optional<TEdiHeaderLine> EdiHeaderLineOf(std::string_view line) {
 }
 
 bool SplitEdiRecord(std::string_view line, TEdiRecord& columns) {
-  std::size_t count = 0;
+  std::size_t count = 0;  // the columns ended so far
   std::size_t start = 0;
-  // A column ends at each semicolon and at the line's end; most columns hold no blank to trim.
-  const auto take = [&](std::size_t end) {
-    std::string_view value(line.data() + start, end - start);
-    if (!value.empty() && (IsTrimmedByte(value.front()) || IsTrimmedByte(value.back()))) {
-      value = Trimmed(value);
-    }
-    if (count < kEdiRecordColumns) {
-      columns[count] = value;
-    } else if (count > kEdiRecordColumns || !value.empty()) {
-      return false;  // a column beyond the last, other than one empty one
-    }
-    ++count;
-    start = end + 1;
-    return true;
-  };
+  bool blanks = false;  // whether a byte of the line is one trimming drops
   for (std::size_t block = 0; block < line.size(); block += 64) {
-    for (std::uint64_t semicolons = SemicolonBits(line.data() + block, line.size() - block);
-         semicolons != 0; semicolons &= semicolons - 1) {
-      if (!take(block + static_cast<std::size_t>(std::countr_zero(semicolons)))) {
-        return false;
+    const TRecordBits bits = RecordBits(line.data() + block, line.size() - block);
+    blanks = blanks || bits.Blanks != 0;
+    for (std::uint64_t semicolons = bits.Semicolons; semicolons != 0;
+         semicolons &= semicolons - 1) {
+      const std::size_t end = block + static_cast<std::size_t>(std::countr_zero(semicolons));
+      if (count == kEdiRecordColumns) {
+        return false;  // a semicolon after the last column
       }
+      columns[count++] = line.substr(start, end - start);
+      start = end + 1;
     }
   }
-  if (!take(line.size()) || count <= static_cast<std::size_t>(TEdiRecordColumn::kReceivedLocator)) {
+  // The last column runs to the line's end; one empty column may follow the last.
+  const std::string_view last = line.substr(start);
+  if (count < kEdiRecordColumns) {
+    columns[count++] = last;
+  } else if (!(blanks ? Trimmed(last) : last).empty()) {
+    return false;
+  }
+  if (blanks) {
+    for (std::size_t c = 0; c < count; ++c) {
+      columns[c] = Trimmed(columns[c]);
+    }
+  }
+  if (count <= static_cast<std::size_t>(TEdiRecordColumn::kReceivedLocator)) {
     return false;
   }
   for (std::size_t c = count; c < kEdiRecordColumns; ++c) {

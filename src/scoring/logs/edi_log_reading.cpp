@@ -270,44 +270,41 @@ void TWholeLogReader::ReadEdiRecord(std::string_view line, std::uint32_t number,
   }
   TakeContact(contact, fits, line, number, false, state);
   if (fits && definition_.Distance) {
-    claim.Points = DistancePoints(log.Contacts, claim.Contact, edi.Band);
+    claim.Points = DistancePoints(log.Contacts, claim.Contact, edi.Band, claim.Claimed);
   }
   edi.Claims.push_back(std::move(claim));
 }
 
-// The rules' points of a contact from its locators' keys: the own locator is the same in every
-// record and the worked ones recur from log to log, so each one's centre is found once.
+// The rules' points of the contact just taken from the record's fields: the own locator is the
+// same in every record, so its part of the formula is worked out once a log, and the points the
+// record claims are most often right, which is told more cheaply than the points are reckoned.
 std::optional<std::uint64_t> TWholeLogReader::DistancePoints(const TContactList& list,
                                                              std::size_t contact,
-                                                             std::optional<TCabrilloBand> band) {
+                                                             std::optional<TCabrilloBand> band,
+                                                             std::optional<std::uint64_t> claimed) {
   const auto keys = list.KeysOf(contact);
-  const auto centreOf = [&](TExchangeKey key) -> const TCentre& {
-    if (key >= centres_.size()) {
-      centres_.resize(std::max<std::size_t>(key + 1, centres_.size() * 2));
-    }
-    TCentre& centre = centres_[key];
-    if (!centre.Known) {
-      centre.Known = true;
-      centre.Point = LocatorCentre(names_.Table().Text(key));
-      if (centre.Point) {
-        centre.Spherical = TSphericalPoint::Of(*centre.Point);
-      }
-    }
-    return centre;
-  };
   const TExchangeKey ownKey = keys[distanceOwnSlot_];
   if (ownKey != ownCentreKey_) {
     ownCentreKey_ = ownKey;
-    const std::optional<TGeoPoint>& own = centreOf(ownKey).Point;
+    const std::optional<TGeoPoint> own =
+        ownKey == kNoKey ? std::nullopt : LocatorCentre(names_.Table().Text(ownKey));
     ownCentre_ = own ? std::optional(TDistanceFrom(*own)) : std::nullopt;
   }
-  const TCentre& worked = centreOf(keys[distanceWorkedSlot_]);
-  if (!ownCentre_ || !worked.Point) {
+  if (!ownCentre_ || keys[distanceWorkedSlot_] == kNoKey) {
+    return std::nullopt;
+  }
+  // The worked locator as the record writes it, still at hand, rather than its key's text.
+  const std::optional<TSphericalPoint> worked =
+      SphericalCentre(fields_.Values[distanceWorkedSlot_]);
+  if (!worked) {
     return std::nullopt;
   }
   const std::uint32_t multiple =
       band ? definition_.Distance->BandMultiple[static_cast<std::size_t>(*band)] : 1;
-  return std::uint64_t{KilometrePoints(ownCentre_->Km(worked.Spherical))} * multiple;
+  if (claimed && *claimed % multiple == 0 && ownCentre_->Earns(*worked, *claimed / multiple)) {
+    return claimed;
+  }
+  return std::uint64_t{KilometrePoints(ownCentre_->Km(*worked))} * multiple;
 }
 
 // What the logger says of each contact against what the rules say: its points (in a contest

@@ -450,17 +450,17 @@ bool TQsoLineSplitter::SplitRecord(std::span<const std::string_view> values, con
   places_ = &places;
   own_ = own;
   workedPlaceKnown_ = false;
-  // Laid out as the tokens of a QSO line, after four that the record's reader judges itself.
-  tokenCount_ = std::min(4 + values.size(), kMaxTokens);
-  for (std::size_t t = 0; t < tokenCount_; ++t) {
-    tokens_[t] = t < 4 ? std::string_view() : values[t - 4];
-  }
   if (own == nullptr && needsPlaces_) {
     ownPlace_ = !values.empty() ? places.PlaceOf(values[0]) : TCallPlace{};
     own_ = &ownPlace_;
   }
   if (values.size() == plainCount_ && TakesRecord(values)) {
     return true;
+  }
+  // Laid out as the tokens of a QSO line, after four that the record's reader judges itself.
+  tokenCount_ = std::min(4 + values.size(), kMaxTokens);
+  for (std::size_t t = 0; t < tokenCount_; ++t) {
+    tokens_[t] = t < 4 ? std::string_view() : values[t - 4];
   }
   Diagnose(findings);
   return false;

@@ -5,6 +5,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <span>
 #include <string>
 #include <string_view>
@@ -143,7 +144,29 @@ class TQsoLineSplitter {
     bool Taken = false;
 
     bool Holds(std::string_view value) const {
-      return Size == value.size() && std::equal(value.begin(), value.end(), Bytes.begin());
+      const std::size_t size = value.size();
+      if (Size != size) {
+        return false;
+      }
+      // A few bytes, compared in place as two words that overlap rather than by a call.
+      const char* held = Bytes.data();
+      const char* given = value.data();
+      if (size >= 8) {
+        return Word<std::uint64_t>(held) == Word<std::uint64_t>(given) &&
+               Word<std::uint64_t>(held + size - 8) == Word<std::uint64_t>(given + size - 8);
+      }
+      if (size >= 4) {
+        return Word<std::uint32_t>(held) == Word<std::uint32_t>(given) &&
+               Word<std::uint32_t>(held + size - 4) == Word<std::uint32_t>(given + size - 4);
+      }
+      return size == 0 || (held[0] == given[0] && held[size / 2] == given[size / 2] &&
+                           held[size - 1] == given[size - 1]);
+    }
+    template <typename TWord>
+    static TWord Word(const char* bytes) {
+      TWord word;
+      std::memcpy(&word, bytes, sizeof word);
+      return word;
     }
   };
   std::vector<TRecordMemo> recordMemo_;

@@ -157,14 +157,9 @@ class TWholeLogReader {
   std::size_t distanceOwnSlot_ = 0;
   std::size_t distanceWorkedSlot_ = 0;
   std::optional<std::uint64_t> DistancePoints(const TContactList& list, std::size_t contact,
-                                              std::optional<TCabrilloBand> band);
-  // The centres of the locators met, by their keys, and the distances from the own one.
-  struct TCentre {
-    bool Known = false;
-    std::optional<TGeoPoint> Point;
-    TSphericalPoint Spherical;
-  };
-  std::vector<TCentre> centres_;
+                                              std::optional<TCabrilloBand> band,
+                                              std::optional<std::uint64_t> claimed);
+  // The own locator of the log being read, and the distances from its centre.
   TExchangeKey ownCentreKey_ = kNoKey;
   std::optional<TDistanceFrom> ownCentre_;
   TEdiRecord ediRecord_;  // the columns of the EDI record being read

@@ -1,7 +1,9 @@
 // Tests of the locators and of the Handbook's distance points.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "scoring/locators/locator_distance.h"
 #include "scoring/locators/maidenhead_locator.h"
@@ -75,6 +77,51 @@ TEST(LocatorDistanceTest, WholeKilometresStandAtTheirOwnPoints) {
   EXPECT_EQ(KilometrePoints(0.999), 1u);
   EXPECT_EQ(KilometrePoints(1.0), 2u);
   EXPECT_EQ(KilometrePoints(43.17), 44u);
+}
+
+// Locators spread over the grid, in both lengths, by a fixed sequence.
+std::vector<std::string> SpreadLocators(std::size_t count) {
+  std::vector<std::string> locators;
+  std::uint32_t state = 12345;
+  const auto next = [&](std::uint32_t below) {
+    state = state * 1103515245u + 12345u;
+    return (state >> 8) % below;
+  };
+  for (std::size_t i = 0; i < count; ++i) {
+    std::string locator{static_cast<char>('A' + next(18)), static_cast<char>('A' + next(18)),
+                        static_cast<char>('0' + next(10)), static_cast<char>('0' + next(10))};
+    if (i % 5 != 0) {
+      locator += static_cast<char>('A' + next(24));
+      locator += static_cast<char>('a' + next(24));
+    }
+    locators.push_back(locator);
+  }
+  return locators;
+}
+
+TEST(LocatorDistanceTest, TheTablesGiveTheFiguresReckonedInFull) {
+  std::vector<std::string> locators = SpreadLocators(400);
+  for (const char* edge : {"AA00AA", "RR99XX", "JO91", "AR09AX", "RA90XA", "JO55WW", "AD54WB"}) {
+    locators.push_back(edge);
+  }
+  for (const std::string& own : locators) {
+    const TGeoPoint centre = *LocatorCentre(own);
+    const TSphericalPoint full = TSphericalPoint::Of(centre);
+    const TSphericalPoint table = *SphericalCentre(own);
+    ASSERT_EQ(table.Longitude, full.Longitude) << own;
+    ASSERT_EQ(table.Sine, full.Sine) << own;
+    ASSERT_EQ(table.Cosine, full.Cosine) << own;
+    const TDistanceFrom from(centre);
+    for (const std::string& worked : locators) {
+      const TSphericalPoint point = *SphericalCentre(worked);
+      const std::uint64_t points = KilometrePoints(from.Km(point));
+      ASSERT_TRUE(from.Earns(point, points)) << own << " " << worked;
+      ASSERT_FALSE(from.Earns(point, points - 1)) << own << " " << worked;
+      ASSERT_FALSE(from.Earns(point, points + 1)) << own << " " << worked;
+    }
+  }
+  EXPECT_FALSE(SphericalCentre("JO9"));
+  EXPECT_FALSE(TDistanceFrom(*LocatorCentre("JO91")).Earns(*SphericalCentre("JO91"), 0));
 }
 
 }  // namespace

@@ -57,6 +57,12 @@ TEST(EdiFormatTest, RecordsHaveTheirColumnsUpToTheLocatorAndAtMostAllFifteen) {
   EXPECT_EQ(padded[10], "412");
   EXPECT_EQ(padded[12], "N");
   EXPECT_EQ(padded[14], "");
+  // Its first blank past those 64 bytes.
+  ASSERT_TRUE(SplitEdiRecord(
+      "240907;1402;DL1ABC/P;1;59;0001;59;0012;RECEIVEDEXCHANGE;JO62QM;412;;  N ;;D", padded));
+  EXPECT_EQ(padded[8], "RECEIVEDEXCHANGE");
+  EXPECT_EQ(padded[12], "N");
+  EXPECT_EQ(padded[14], "D");
   TEdiRecord shorter;
   shorter.fill("stale");
   ASSERT_TRUE(SplitEdiRecord("240907;1402;DL1ABC;1;59;001;59;012;;JO62QM", shorter));
