@@ -93,16 +93,22 @@ const std::array<double, kLongitudeSteps>& LongitudeCosines() {
 // units in the 16th place.
 constexpr double kCosineHair = 1e-12;
 
-}  // namespace
+// A packed locator: its places five bits each, the sub-square's from 1 (0: none), and the top
+// bit set.
+constexpr std::uint32_t kPackedBit = 0x80000000u;
 
-std::optional<TSphericalPoint> SphericalCentre(std::string_view locator) {
-  const std::optional<TLocatorPlaces> places = LocatorPlaces(locator);
-  if (!places) {
-    return std::nullopt;
-  }
-  const TLatitudeRow& row = LatitudeRows()[LatitudeRow(*places)];
-  return TSphericalPoint{CentreOf(*places).Longitude, row.Sine, row.Cosine};
+TLocatorPlaces Unpacked(std::uint32_t packed) {
+  const auto part = [&](int at) { return static_cast<int>(packed >> at & 31u); };
+  return {part(0), part(5), part(10), part(15), part(20) - 1, part(25) - 1};
 }
+
+// A centre's longitude in 24ths of a degree east of 180 W: a whole number, odd for a sub-square.
+std::int32_t Longitude24(const TLocatorPlaces& places) {
+  return 480 * places.LongitudeField + 48 * places.LongitudeSquare +
+         (places.LongitudeSub < 0 ? 24 : 2 * places.LongitudeSub + 1);
+}
+
+}  // namespace
 
 double DistanceKm(const TGeoPoint& a, const TGeoPoint& b) {
   return TDistanceFrom(a).Km(b);
@@ -128,32 +134,6 @@ double TDistanceFrom::Km(const TSphericalPoint& worked) const {
   return kKmPerDegree * std::acos(std::clamp(cosine, -1.0, 1.0)) * kDegreesPerRadian;
 }
 
-bool TDistanceFrom::Earns(const TSphericalPoint& worked, std::uint64_t points) const {
-  if (points == 0 || points >= kKmRows) {
-    return false;
-  }
-  const double steps = (longitude_ - worked.Longitude) * 24.0;
-  const double step = std::abs(std::round(steps));
-  if (std::abs(std::abs(steps) - step) > 1e-6 || step >= kLongitudeSteps) {
-    return KilometrePoints(Km(worked)) == points;  // not two centres: no row for it
-  }
-  const double cosine =
-      std::clamp(sine_ * worked.Sine +
-                     cosine_ * worked.Cosine * LongitudeCosines()[static_cast<std::size_t>(step)],
-                 -1.0, 1.0);
-  // points - 1 <= km < points: the cosine at most that of points - 1 km, above that of points.
-  const std::array<double, kKmRows>& km = KmCosines();
-  const double atLeast = km[points - 1];
-  const double below = km[points];
-  if (cosine > atLeast + kCosineHair || cosine < below - kCosineHair) {
-    return false;
-  }
-  if ((points == 1 || cosine < atLeast - kCosineHair) && cosine > below + kCosineHair) {
-    return true;
-  }
-  return KilometrePoints(Km(worked)) == points;
-}
-
 std::uint32_t KilometrePoints(double km) {
   return static_cast<std::uint32_t>(std::max(0.0, km)) + 1;
 }
@@ -165,6 +145,54 @@ std::optional<std::uint32_t> LocatorPoints(std::string_view own, std::string_vie
     return std::nullopt;
   }
   return KilometrePoints(DistanceKm(*a, *b));
+}
+
+std::uint32_t PackedLocator(std::string_view locator) {
+  const std::optional<TLocatorPlaces> places = LocatorPlaces(locator);
+  if (!places) {
+    return 0;
+  }
+  const auto part = [](int value, int at) { return static_cast<std::uint32_t>(value) << at; };
+  return kPackedBit | part(places->LongitudeField, 0) | part(places->LatitudeField, 5) |
+         part(places->LongitudeSquare, 10) | part(places->LatitudeSquare, 15) |
+         part(places->LongitudeSub + 1, 20) | part(places->LatitudeSub + 1, 25);
+}
+
+TPointsFrom::TPointsFrom(std::uint32_t own)
+    : from_(CentreOf(Unpacked(own))), longitude_(Longitude24(Unpacked(own))) {
+  const TLatitudeRow& row = LatitudeRows()[LatitudeRow(Unpacked(own))];
+  sine_ = row.Sine;
+  cosine_ = row.Cosine;
+}
+
+std::uint32_t TPointsFrom::Points(std::uint32_t worked) const {
+  const TLocatorPlaces places = Unpacked(worked);
+  const TLatitudeRow& row = LatitudeRows()[LatitudeRow(places)];
+  return KilometrePoints(
+      from_.Km(TSphericalPoint{CentreOf(places).Longitude, row.Sine, row.Cosine}));
+}
+
+bool TPointsFrom::Earns(std::uint32_t worked, std::uint64_t points) const {
+  if (points == 0 || points >= kKmRows) {
+    return false;
+  }
+  const TLocatorPlaces places = Unpacked(worked);
+  const TLatitudeRow& row = LatitudeRows()[LatitudeRow(places)];
+  const std::int32_t step = std::abs(longitude_ - Longitude24(places));
+  const double cosine = std::clamp(
+      sine_ * row.Sine + cosine_ * row.Cosine * LongitudeCosines()[static_cast<std::size_t>(step)],
+      -1.0, 1.0);
+  // points - 1 <= km < points: the cosine at most that of points - 1 km, above that of points.
+  const std::array<double, kKmRows>& km = KmCosines();
+  const double atLeast = km[points - 1];
+  const double below = km[points];
+  if (cosine > atLeast + kCosineHair || cosine < below - kCosineHair) {
+    return false;
+  }
+  if ((points == 1 || cosine < atLeast - kCosineHair) && cosine > below + kCosineHair) {
+    return true;
+  }
+  return Points(worked) == points;
 }
 
 }  // namespace logwer

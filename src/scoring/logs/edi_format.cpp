@@ -6,6 +6,10 @@
 #include <cstring>
 #include <vector>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "checking/text/ascii_text.h"
 #include "scoring/definition/utc_minute.h"
 #include "scoring/logs/band_of_megahertz.h"
@@ -35,9 +39,47 @@ int Digits(std::string_view text) {
   return value;
 }
 
-// Sixteen bytes compared at once (GCC and Clang turn this into the machine's vector instructions):
-// every record of a log is split here.
-using TByteVector = unsigned char __attribute__((vector_size(16)));
+// Of the (at most 64) bytes from bytes on, count of them read: bit i of Semicolons set when byte i
+// is a semicolon, of Blanks when it is one trimming drops. A shorter line is copied first into
+// 64 bytes of zeros, so that the bytes are compared sixteen at a time without a byte past its end
+// read; the masks are cut at count.
+struct TRecordBits {
+  std::uint64_t Semicolons = 0;
+  std::uint64_t Blanks = 0;
+};
+
+#if defined(__SSE2__)
+
+TRecordBits RecordBits(const char* bytes, std::size_t count) {
+  alignas(16) char padded[64];
+  const char* from = bytes;
+  if (count < 64) {
+    std::memset(padded, 0, sizeof padded);
+    std::memcpy(padded, bytes, count);
+    from = padded;
+  }
+  const __m128i semicolon = _mm_set1_epi8(';');
+  const __m128i blank = _mm_set1_epi8(' ');
+  TRecordBits bits;
+  for (std::size_t at = 0; at < 64; at += 16) {
+    const __m128i vector = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + at));
+    const auto semicolons =
+        static_cast<std::uint32_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(vector, semicolon)));
+    // At most a blank: the unsigned minimum with a blank is the byte itself.
+    const auto blanks = static_cast<std::uint32_t>(
+        _mm_movemask_epi8(_mm_cmpeq_epi8(_mm_min_epu8(vector, blank), vector)));
+    bits.Semicolons |= std::uint64_t{semicolons} << at;
+    bits.Blanks |= std::uint64_t{blanks} << at;
+  }
+  if (count < 64) {
+    const std::uint64_t within = (std::uint64_t{1} << count) - 1;
+    bits.Semicolons &= within;
+    bits.Blanks &= within;
+  }
+  return bits;
+}
+
+#else
 
 // One bit for each byte of a word whose bytes are 0xFF or 0, bit i for the i-th byte in memory.
 std::uint64_t ByteBits(std::uint64_t word) {
@@ -47,26 +89,21 @@ std::uint64_t ByteBits(std::uint64_t word) {
   return ((word & 0x8080808080808080ULL) * 0x0002040810204081ULL) >> 56;
 }
 
-// Of the (at most 64) bytes from bytes on, count of them read: bit i of Semicolons set when byte i
-// is a semicolon, of Blanks when it is one trimming drops.
-struct TRecordBits {
-  std::uint64_t Semicolons = 0;
-  std::uint64_t Blanks = 0;
-};
+// Sixteen bytes compared at once (GCC and Clang turn this into the machine's vector instructions).
+using TByteVector = unsigned char __attribute__((vector_size(16)));
 
 TRecordBits RecordBits(const char* bytes, std::size_t count) {
+  char padded[64];
+  const char* from = bytes;
+  if (count < 64) {
+    std::memset(padded, 0, sizeof padded);
+    std::memcpy(padded, bytes, count);
+    from = padded;
+  }
   TRecordBits bits;
-  const std::size_t read = std::min<std::size_t>(count, 64);
-  for (std::size_t at = 0; at < read; at += 16) {
+  for (std::size_t at = 0; at < 64; at += 16) {
     TByteVector vector;
-    if (read - at >= 16) {
-      std::memcpy(&vector, bytes + at, sizeof vector);
-    } else {
-      // The bytes past the end are semicolons to neither mask: the masks are cut at count.
-      unsigned char tail[16] = {};
-      std::memcpy(tail, bytes + at, read - at);
-      std::memcpy(&vector, tail, sizeof vector);
-    }
+    std::memcpy(&vector, from + at, sizeof vector);
     const auto semicolons = vector == ';';
     const auto blanks = vector <= ' ';
     std::uint64_t words[2];
@@ -75,13 +112,15 @@ TRecordBits RecordBits(const char* bytes, std::size_t count) {
     std::memcpy(words, &blanks, sizeof words);
     bits.Blanks |= (ByteBits(words[0]) | ByteBits(words[1]) << 8) << at;
   }
-  if (read < 64) {
-    const std::uint64_t within = (std::uint64_t{1} << read) - 1;
+  if (count < 64) {
+    const std::uint64_t within = (std::uint64_t{1} << count) - 1;
     bits.Semicolons &= within;
     bits.Blanks &= within;
   }
   return bits;
 }
+
+#endif
 
 // The words of a section, split at blanks, hyphens, slashes and the like, upper-cased.
 std::vector<std::string> Words(std::string_view text) {
@@ -155,7 +194,7 @@ bool SplitEdiRecord(std::string_view line, TEdiRecord& columns) {
       if (count == kEdiRecordColumns) {
         return false;  // a semicolon after the last column
       }
-      columns[count++] = line.substr(start, end - start);
+      columns[count++] = std::string_view(line.data() + start, end - start);
       start = end + 1;
     }
   }

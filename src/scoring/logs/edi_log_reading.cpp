@@ -195,21 +195,12 @@ void TWholeLogReader::ReadEdiRecord(std::string_view line, std::uint32_t number,
   }
   const auto column = [&](TEdiRecordColumn c) { return columns[static_cast<std::size_t>(c)]; };
   // The record's values in the layout's order, as [edi] maps the columns onto it.
-  std::size_t count = 0;
-  const auto add = [&](std::uint8_t source) {
-    recordValues_[count++] = source < kEdiRecordColumns ? columns[source]
-                             : source == kEdiOwnLocator ? std::string_view(edi.OwnLocator)
-                                                        : std::string_view(edi.OwnExchange);
-  };
-  recordValues_[count++] = log.Call;
-  for (std::size_t s = 0; s < ediSources_.size(); ++s) {
-    if (s == definition_.Layout.Sent.size()) {
-      recordValues_[count++] = column(TEdiRecordColumn::kCall);
-    }
-    add(ediSources_[s]);
-  }
-  if (ediSources_.size() == definition_.Layout.Sent.size()) {
-    recordValues_[count++] = column(TEdiRecordColumn::kCall);
+  const std::string_view header[] = {edi.OwnLocator, edi.OwnExchange, log.Call};
+  const std::size_t count = recordSources_.size();
+  for (std::size_t v = 0; v < count; ++v) {
+    const std::uint8_t source = recordSources_[v];
+    recordValues_[v] =
+        source < kEdiRecordColumns ? columns[source] : header[source - kEdiRecordColumns];
   }
   const bool fits = splitter_.SplitRecord(std::span(recordValues_).first(count),
                                           state.PlaceKnown ? &state.Place : nullptr, *placeSource_,
@@ -221,11 +212,11 @@ void TWholeLogReader::ReadEdiRecord(std::string_view line, std::uint32_t number,
   }
   JudgeBand(edi.Band, contact);
   const TEdiMode mode = EdiModeOf(column(TEdiRecordColumn::kModeCode));
+  JudgeMode(mode.Mode, contact);  // nothing to judge of a mode not known
   if (!mode.Known) {
     AddLineFinding(TFindingKind::kBadRecordField, std::string(column(TEdiRecordColumn::kModeCode)),
                    "Mode", "0-9");
   }
-  JudgeMode(mode.Mode, contact);
   const std::string_view date = column(TEdiRecordColumn::kDate);
   const std::string_view time = column(TEdiRecordColumn::kTime);
   // A log's records hold few dates: the last one is worked out once.
@@ -249,12 +240,11 @@ void TWholeLogReader::ReadEdiRecord(std::string_view line, std::uint32_t number,
                        "-" + std::string(date.substr(4, 2)) + " " + std::string(time));
   }
 
-  TEdiClaim claim;
+  TEdiClaim& claim = edi.Claims.emplace_back();  // filled in place
   claim.Contact = static_cast<std::uint32_t>(log.Contacts.Contacts.size());
-  const std::string_view claimed = column(TEdiRecordColumn::kPoints);
-  claim.Claimed = RecordNumber(claimed);
+  claim.Claimed = RecordNumber(column(TEdiRecordColumn::kPoints));
   if (!claim.Claimed) {
-    edi.BadPoints.emplace_back(claim.Contact, std::string(claimed));
+    edi.BadPoints.emplace_back(claim.Contact, std::string(column(TEdiRecordColumn::kPoints)));
   }
   for (std::size_t m = 0; m < kMarks.size(); ++m) {
     const std::string_view mark = column(kMarks[m].first);
@@ -270,41 +260,10 @@ void TWholeLogReader::ReadEdiRecord(std::string_view line, std::uint32_t number,
   }
   TakeContact(contact, fits, line, number, false, state);
   if (fits && definition_.Distance) {
-    claim.Points = DistancePoints(log.Contacts, claim.Contact, edi.Band, claim.Claimed);
+    // The worked locator as the record writes it, still at hand, for the points of the contact
+    // once the log is read.
+    claim.Worked = PackedLocator(fields_.Values[distanceWorkedSlot_]);
   }
-  edi.Claims.push_back(std::move(claim));
-}
-
-// The rules' points of the contact just taken from the record's fields: the own locator is the
-// same in every record, so its part of the formula is worked out once a log, and the points the
-// record claims are most often right, which is told more cheaply than the points are reckoned.
-std::optional<std::uint64_t> TWholeLogReader::DistancePoints(const TContactList& list,
-                                                             std::size_t contact,
-                                                             std::optional<TCabrilloBand> band,
-                                                             std::optional<std::uint64_t> claimed) {
-  const auto keys = list.KeysOf(contact);
-  const TExchangeKey ownKey = keys[distanceOwnSlot_];
-  if (ownKey != ownCentreKey_) {
-    ownCentreKey_ = ownKey;
-    const std::optional<TGeoPoint> own =
-        ownKey == kNoKey ? std::nullopt : LocatorCentre(names_.Table().Text(ownKey));
-    ownCentre_ = own ? std::optional(TDistanceFrom(*own)) : std::nullopt;
-  }
-  if (!ownCentre_ || keys[distanceWorkedSlot_] == kNoKey) {
-    return std::nullopt;
-  }
-  // The worked locator as the record writes it, still at hand, rather than its key's text.
-  const std::optional<TSphericalPoint> worked =
-      SphericalCentre(fields_.Values[distanceWorkedSlot_]);
-  if (!worked) {
-    return std::nullopt;
-  }
-  const std::uint32_t multiple =
-      band ? definition_.Distance->BandMultiple[static_cast<std::size_t>(*band)] : 1;
-  if (claimed && *claimed % multiple == 0 && ownCentre_->Earns(*worked, *claimed / multiple)) {
-    return claimed;
-  }
-  return std::uint64_t{KilometrePoints(ownCentre_->Km(*worked))} * multiple;
 }
 
 // What the logger says of each contact against what the rules say: its points (in a contest
@@ -374,6 +333,9 @@ void TWholeLogReader::JudgeEdiClaims(TLogState& state) {
       }
     }
   }
+  // The distances from the own locator, the same in every record of a log as a rule.
+  TExchangeKey ownKey = kNoKey;
+  std::optional<TPointsFrom> from;
   std::size_t bad = 0;
   for (const TEdiClaim& claim : edi.Claims) {
     const TContact& contact = contacts[claim.Contact];
@@ -386,12 +348,27 @@ void TWholeLogReader::JudgeEdiClaims(TLogState& state) {
     if (dupe && (claim.Marks[3] == 'D' || claim.Claimed == 0u)) {
       log.MarkedDupes.push_back(claim.Contact);
     }
-    if (definition_.Distance && claim.Points) {
-      const std::uint64_t rules = dupe ? 0 : *claim.Points;
+    if (definition_.Distance && claim.Worked != 0) {
+      const TExchangeKey own = log.Contacts.KeysOf(claim.Contact)[distanceOwnSlot_];
+      if (own != ownKey) {
+        ownKey = own;
+        const std::uint32_t packed = own == kNoKey ? 0 : PackedLocator(names_.Table().Text(own));
+        from = packed == 0 ? std::nullopt : std::optional<TPointsFrom>(packed);
+      }
+    }
+    if (definition_.Distance && claim.Worked != 0 && from) {
+      const std::uint32_t multiple =
+          contact.BandOf()
+              ? definition_.Distance->BandMultiple[static_cast<std::size_t>(*contact.BandOf())]
+              : 1;
       if (noNumber) {
         find(contact, claim.Contact, TFindingKind::kBadRecordField, "QSO-Points", badPoints,
              "0-999999");
-      } else if (*claim.Claimed != rules) {
+      } else if (dupe ? *claim.Claimed != 0
+                      : (multiple != 1 && *claim.Claimed % multiple != 0) ||
+                            !from->Earns(claim.Worked, multiple == 1 ? *claim.Claimed
+                                                                     : *claim.Claimed / multiple)) {
+        const std::uint64_t rules = dupe ? 0 : std::uint64_t{from->Points(claim.Worked)} * multiple;
         find(contact, claim.Contact, TFindingKind::kClaimedPointsDiffer, "",
              std::to_string(*claim.Claimed), std::to_string(rules));
       }

@@ -22,8 +22,9 @@ enum class TLogFormat : std::uint8_t { kCabrillo, kEdi, kAdif };
 
 // What an EDI log's record claims of its contact, held until the dupes are known.
 struct TEdiClaim {
-  std::uint32_t Contact = 0;             // its index among the log's contacts
-  std::optional<std::uint64_t> Points;   // the rules' points of it, where they can be reckoned
+  std::uint32_t Contact = 0;  // its index among the log's contacts
+  std::uint32_t Worked =
+      0;  // the worked locator packed (PackedLocator) where points are by distance
   std::optional<std::uint64_t> Claimed;  // the record's own points, when they are a number
   std::array<char, 4> Marks{};           // new exchange, new locator, new DXCC, duplicate; 0: none
   TNameId Exchange = kNoName;            // the received exchange, where its marks count

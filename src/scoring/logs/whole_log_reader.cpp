@@ -197,6 +197,19 @@ TWholeLogReader::TWholeLogReader(const TContestDefinition& definition, TNameTabl
         ediSources_.push_back(source(column));
       }
     }
+    // A record's values as a QSO line's: the own call, the sent fields, the worked call, the
+    // received fields.
+    const auto workedCall = static_cast<std::uint8_t>(TEdiRecordColumn::kCall);
+    recordSources_.push_back(kEdiOwnCall);
+    for (std::size_t s = 0; s < ediSources_.size(); ++s) {
+      if (s == sent.size()) {
+        recordSources_.push_back(workedCall);
+      }
+      recordSources_.push_back(ediSources_[s]);
+    }
+    if (ediSources_.size() == sent.size()) {
+      recordSources_.push_back(workedCall);
+    }
   }
   for (const TMultiplier& multiplier : definition.Multipliers) {
     ediMarks_.Squares = ediMarks_.Squares || multiplier.Kind == TMultiplierKind::kSquare;
@@ -501,7 +514,7 @@ void TWholeLogReader::ReadQsoLine(std::string_view text, std::string_view line,
   TakeContact(contact, fits, line, number, extra, state);
 }
 
-void TWholeLogReader::TakeContact(TContact contact, bool fits, std::string_view line,
+void TWholeLogReader::TakeContact(TContact& contact, bool fits, std::string_view line,
                                   std::uint32_t number, bool extra, TLogState& state) {
   TParsedLog& log = state.Log;
   // The exchange as keys; a line that does not fit keeps none.

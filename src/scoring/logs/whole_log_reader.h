@@ -83,7 +83,7 @@ class TWholeLogReader {
                       std::string expected = {});
   // The rest of a contact, whatever its format: its exchange as keys, its worked call, the own
   // call and locator held against the log's, its state by the findings, and the findings kept.
-  void TakeContact(TContact contact, bool fits, std::string_view line, std::uint32_t number,
+  void TakeContact(TContact& contact, bool fits, std::string_view line, std::uint32_t number,
                    bool extra, TLogState& state);
   void JudgeOwnLocator(TLogState& state);
   void JudgeHeader(TLogState& state);
@@ -142,7 +142,9 @@ class TWholeLogReader {
   // the record, or kEdiOwnLocator or kEdiOwnExchange of the header.
   static constexpr std::uint8_t kEdiOwnLocator = kEdiRecordColumns;
   static constexpr std::uint8_t kEdiOwnExchange = kEdiRecordColumns + 1;
+  static constexpr std::uint8_t kEdiOwnCall = kEdiRecordColumns + 2;
   std::vector<std::uint8_t> ediSources_;
+  std::vector<std::uint8_t> recordSources_;  // the same for each value of a record, in order
   std::string ownCallOfFile_;  // the call an EDI or ADIF log's file name gives, when it is one
   bool knowsPlaces_ = false;   // whether it has cty.dat to tell a station's country
   // What an EDI log's records are held against: the marks the contest counts (new exchange,
@@ -156,12 +158,6 @@ class TWholeLogReader {
   TEdiMarks ediMarks_;
   std::size_t distanceOwnSlot_ = 0;
   std::size_t distanceWorkedSlot_ = 0;
-  std::optional<std::uint64_t> DistancePoints(const TContactList& list, std::size_t contact,
-                                              std::optional<TCabrilloBand> band,
-                                              std::optional<std::uint64_t> claimed);
-  // The own locator of the log being read, and the distances from its centre.
-  TExchangeKey ownCentreKey_ = kNoKey;
-  std::optional<TDistanceFrom> ownCentre_;
   TEdiRecord ediRecord_;  // the columns of the EDI record being read
   std::string ediDate_;   // the last date of an EDI record, and its first minute
   std::optional<std::int64_t> ediMidnight_;

@@ -99,29 +99,25 @@ std::vector<std::string> SpreadLocators(std::size_t count) {
   return locators;
 }
 
-TEST(LocatorDistanceTest, TheTablesGiveTheFiguresReckonedInFull) {
+TEST(LocatorDistanceTest, PackedLocatorsEarnThePointsReckonedInFull) {
   std::vector<std::string> locators = SpreadLocators(400);
   for (const char* edge : {"AA00AA", "RR99XX", "JO91", "AR09AX", "RA90XA", "JO55WW", "AD54WB"}) {
     locators.push_back(edge);
   }
   for (const std::string& own : locators) {
-    const TGeoPoint centre = *LocatorCentre(own);
-    const TSphericalPoint full = TSphericalPoint::Of(centre);
-    const TSphericalPoint table = *SphericalCentre(own);
-    ASSERT_EQ(table.Longitude, full.Longitude) << own;
-    ASSERT_EQ(table.Sine, full.Sine) << own;
-    ASSERT_EQ(table.Cosine, full.Cosine) << own;
-    const TDistanceFrom from(centre);
+    const TPointsFrom from(PackedLocator(own));
     for (const std::string& worked : locators) {
-      const TSphericalPoint point = *SphericalCentre(worked);
-      const std::uint64_t points = KilometrePoints(from.Km(point));
-      ASSERT_TRUE(from.Earns(point, points)) << own << " " << worked;
-      ASSERT_FALSE(from.Earns(point, points - 1)) << own << " " << worked;
-      ASSERT_FALSE(from.Earns(point, points + 1)) << own << " " << worked;
+      const std::uint32_t packed = PackedLocator(worked);
+      const std::uint32_t points = *LocatorPoints(own, worked);
+      ASSERT_EQ(from.Points(packed), points) << own << " " << worked;
+      ASSERT_TRUE(from.Earns(packed, points)) << own << " " << worked;
+      ASSERT_FALSE(from.Earns(packed, points - 1)) << own << " " << worked;
+      ASSERT_FALSE(from.Earns(packed, points + 1)) << own << " " << worked;
     }
   }
-  EXPECT_FALSE(SphericalCentre("JO9"));
-  EXPECT_FALSE(TDistanceFrom(*LocatorCentre("JO91")).Earns(*SphericalCentre("JO91"), 0));
+  EXPECT_EQ(PackedLocator("JO9"), 0u);
+  EXPECT_EQ(PackedLocator("jo91ab"), PackedLocator("JO91AB"));
+  EXPECT_NE(PackedLocator("JO91"), PackedLocator("JO91AA"));
 }
 
 }  // namespace

@@ -195,6 +195,19 @@ TEST(EdiLogReadingTest, HoldsTheLoggersPointsAndMarksAgainstTheRules) {
   EXPECT_EQ(log.MarkedDupes, std::vector<std::uint32_t>{2});
 }
 
+// Where a band's distances count more, the points claimed are held against the multiple.
+TEST(EdiLogReadingTest, HoldsThePointsClaimedAgainstTheBandsMultiple) {
+  TLogReading reading(VhfContest("[distance.band-multiple]\n\"2M\" = 2\n"));
+  const TParsedLog log = reading.Read(
+      FileOf(With(Header("3"), {"240907;1402;SP6ABC;1;59;001;59;004;;JO80LR;372;;N;;",
+                                "240907;1410;OK1ABC;1;59;002;59;001;;JO80LR;186;;N;;",
+                                "240907;1420;DL1ABC;1;59;003;59;012;;JO80LR;373;;N;;"})),
+      "SP9XYZ.edi");
+  EXPECT_EQ(FindingTexts(log),
+            (Texts{Finding(12, TFindingKind::kClaimedPointsDiffer, "186 > 372"),
+                   Finding(13, TFindingKind::kClaimedPointsDiffer, "373 > 372")}));
+}
+
 // The marks of new squares and countries are held against the rules where the contest counts
 // them, first in time on the band; elsewhere they say nothing.
 TEST(EdiLogReadingTest, HoldsTheMarksOfNewSquaresAndCountriesWhereTheyCount) {
