@@ -228,28 +228,28 @@ std::optional<std::int64_t> EdiMidnight(std::string_view date) {
                    Digits(date.substr(4, 2)), 0, 0);
 }
 
-std::optional<int> EdiMinuteOfDay(std::string_view time) {
+int EdiMinuteOfDay(std::string_view time) {
   if (time.size() != 4 || Digits(time) < 0) {
-    return std::nullopt;
+    return -1;
   }
   const int hour = Digits(time.substr(0, 2));
   const int minute = Digits(time.substr(2, 2));
   if (hour > 23 || minute > 59) {
-    return std::nullopt;
+    return -1;
   }
   return hour * 60 + minute;
 }
 
 TEdiMode EdiModeOf(std::string_view code) {
   if (code.empty() || code == "0") {
-    return {true, std::nullopt};
+    return {TEdiMode::kNoMode};
   }
   if (code.size() != 1 || !IsDecimalDigit(code[0])) {
     return {};
   }
   constexpr TMode kModes[] = {TMode::kPH, TMode::kPH, TMode::kCW, TMode::kPH, TMode::kCW,
                               TMode::kPH, TMode::kFM, TMode::kRY, TMode::kDG, TMode::kDG};
-  return {true, kModes[code[0] - '0']};
+  return {static_cast<std::uint8_t>(kModes[code[0] - '0'])};
 }
 
 std::optional<TCabrilloBand> EdiBandOf(std::string_view band) {

@@ -61,15 +61,22 @@ bool SplitEdiRecord(std::string_view line, TEdiRecord& record);
 // The first minute of a record's date YYMMDD, the years 00 to 69 taken as 2000 to 2069 and 70 to
 // 99 as 1970 to 1999; nothing for anything else.
 std::optional<std::int64_t> EdiMidnight(std::string_view date);
-// The minutes after midnight of a time HHMM.
-std::optional<int> EdiMinuteOfDay(std::string_view time);
+// The minutes after midnight of a time HHMM; -1 for anything else.
+int EdiMinuteOfDay(std::string_view time);
 
 // The Cabrillo mode of a mode code: 1 SSB, 3 SSB sent and CW received, 5 AM as PH; 2 and 4 (CW
 // sent, SSB received) CW; 6 FM; 7 RTTY RY; 8 SSTV and 9 ATV DG. An empty code and 0 give no
 // mode, as the format allows where the rules ask for none; any other text is no code.
+// One byte, handed back in a register.
 struct TEdiMode {
-  bool Known = false;  // a code of the format
-  std::optional<TMode> Mode;
+  static constexpr std::uint8_t kNotACode = 0xFF;
+  static constexpr std::uint8_t kNoMode = 0xFE;
+  std::uint8_t Code = kNotACode;  // a TMode, kNoMode or kNotACode
+
+  bool Known() const { return Code != kNotACode; }  // a code of the format
+  std::optional<TMode> Mode() const {
+    return Code < kNoMode ? std::optional(static_cast<TMode>(Code)) : std::nullopt;
+  }
 };
 TEdiMode EdiModeOf(std::string_view code);
 

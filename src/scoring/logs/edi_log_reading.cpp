@@ -195,12 +195,16 @@ void TWholeLogReader::ReadEdiRecord(std::string_view line, std::uint32_t number,
   }
   const auto column = [&](TEdiRecordColumn c) { return columns[static_cast<std::size_t>(c)]; };
   // The record's values in the layout's order, as [edi] maps the columns onto it.
-  const std::string_view header[] = {edi.OwnLocator, edi.OwnExchange, log.Call};
   const std::size_t count = recordSources_.size();
   for (std::size_t v = 0; v < count; ++v) {
     const std::uint8_t source = recordSources_[v];
-    recordValues_[v] =
-        source < kEdiRecordColumns ? columns[source] : header[source - kEdiRecordColumns];
+    if (source < kEdiRecordColumns) {
+      recordValues_[v] = columns[source];
+    } else {
+      recordValues_[v] = source == kEdiOwnCall      ? std::string_view(log.Call)
+                         : source == kEdiOwnLocator ? std::string_view(edi.OwnLocator)
+                                                    : std::string_view(edi.OwnExchange);
+    }
   }
   const bool fits = splitter_.SplitRecord(std::span(recordValues_).first(count),
                                           state.PlaceKnown ? &state.Place : nullptr, *placeSource_,
@@ -212,8 +216,8 @@ void TWholeLogReader::ReadEdiRecord(std::string_view line, std::uint32_t number,
   }
   JudgeBand(edi.Band, contact);
   const TEdiMode mode = EdiModeOf(column(TEdiRecordColumn::kModeCode));
-  JudgeMode(mode.Mode, contact);  // nothing to judge of a mode not known
-  if (!mode.Known) {
+  JudgeMode(mode.Mode(), contact);  // nothing to judge of a mode not known
+  if (!mode.Known()) {
     AddLineFinding(TFindingKind::kBadRecordField, std::string(column(TEdiRecordColumn::kModeCode)),
                    "Mode", "0-9");
   }
@@ -225,14 +229,14 @@ void TWholeLogReader::ReadEdiRecord(std::string_view line, std::uint32_t number,
     ediMidnight_ = EdiMidnight(date);
   }
   const std::optional<std::int64_t> midnight = ediMidnight_;
-  const std::optional<int> minuteOfDay = EdiMinuteOfDay(time);
+  const int minuteOfDay = EdiMinuteOfDay(time);
   if (!midnight) {
     AddLineFinding(TFindingKind::kBadRecordField, std::string(date), "Date", "YYMMDD");
   }
-  if (!minuteOfDay) {
+  if (minuteOfDay < 0) {
     AddLineFinding(TFindingKind::kBadRecordField, std::string(time), "Time", "HHMM");
   }
-  if (midnight && minuteOfDay && OutsidePeriods(*midnight + *minuteOfDay, contact)) {
+  if (midnight && minuteOfDay >= 0 && OutsidePeriods(*midnight + minuteOfDay, contact)) {
     // Shown as every time outside the contest is, YYYY-MM-DD HHMM.
     const std::string century = date.substr(0, 2) < "70" ? "20" : "19";
     AddLineFinding(TFindingKind::kOutsidePeriods,

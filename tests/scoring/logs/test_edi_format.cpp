@@ -86,7 +86,7 @@ TEST(EdiFormatTest, DatesAreYymmddAndTimesHhmm) {
   EXPECT_EQ(EdiMinuteOfDay("1402"), 842);
   EXPECT_EQ(EdiMinuteOfDay("0000"), 0);
   for (const char* bad : {"2400", "1460", "142", "14:02", "140200"}) {
-    EXPECT_FALSE(EdiMinuteOfDay(bad)) << bad;
+    EXPECT_EQ(EdiMinuteOfDay(bad), -1) << bad;
   }
 }
 
@@ -97,11 +97,11 @@ TEST(EdiFormatTest, ModeCodesGiveCabrilloModes) {
       {"9", TMode::kDG}, {"0", std::nullopt}, {"", std::nullopt},
   };
   for (const auto& [code, mode] : known) {
-    EXPECT_TRUE(EdiModeOf(code).Known) << code;
-    EXPECT_EQ(EdiModeOf(code).Mode, mode) << code;
+    EXPECT_TRUE(EdiModeOf(code).Known()) << code;
+    EXPECT_EQ(EdiModeOf(code).Mode(), mode) << code;
   }
   for (const char* bad : {"SSB", "10", "A"}) {
-    EXPECT_FALSE(EdiModeOf(bad).Known) << bad;
+    EXPECT_FALSE(EdiModeOf(bad).Known()) << bad;
   }
 }
 
