@@ -177,10 +177,11 @@ def build(build_dir):
 
 
 def timed(label, wc, score, measure, rounds, qso_lines, max_ratio=MAX_RATIO,
-          max_bytes_per_line=MAX_BYTES_PER_LINE, name="logwer-score --check-only"):
+          max_bytes_per_line=MAX_BYTES_PER_LINE, name="logwer-score --check-only", passing=(0,)):
     """Runs wc and score alternately after a warm-up of each; prints and returns their medians,
-    the ratio and the peak memory per QSO line, and whether both targets are met."""
-    wc_times, score_times, peaks = alternate(measure, wc, score, rounds, ROOT)
+    the ratio and the peak memory per QSO line, and whether both targets are met. passing: the
+    exit statuses that are no failure (1 too for logs with findings)."""
+    wc_times, score_times, peaks = alternate(measure, wc, score, rounds, ROOT, passing=passing)
     wc_median = statistics.median(wc_times)
     score_median = statistics.median(score_times)
     peak_mb = max(peaks)
@@ -292,8 +293,9 @@ def main():
     edi_wc = ["wc", "-l", f"--files0-from={edi_files}"]
     edi_check = [str(score), "--check-only", "--contest", str(VHF_CONTEST), "--out",
                  str(DATA.parent / "score-edi-reports"), str(edi)]
+    # The simulated logs hold errors: the check ends with 1, their findings written.
     results["edi_all_cpus"] = timed("EDI logs, all processors", edi_wc, edi_check, measure,
-                                    args.rounds, edi_lines)
+                                    args.rounds, edi_lines, passing=(0, 1))
     results["edi_against_cabrillo"] = edi_against_cabrillo(phase_tool, args.rounds)
     RESULTS.mkdir(parents=True, exist_ok=True)
     (RESULTS / "score.json").write_text(json.dumps(results, indent=2) + "\n")

@@ -5,6 +5,7 @@
 
 #include "checking/text/ascii_text.h"
 #include "scoring/definition/utc_minute.h"
+#include "scoring/logs/record_text.h"
 
 namespace logwer {
 
@@ -13,17 +14,6 @@ namespace {
 bool IsNameByte(char c) {
   const char upper = AsciiUpper(c);
   return IsAsciiUpperLetter(upper) || IsDecimalDigit(c) || c == '_';
-}
-
-int Digits(std::string_view text) {
-  int value = 0;
-  for (const char c : text) {
-    if (!IsDecimalDigit(c)) {
-      return -1;
-    }
-    value = value * 10 + (c - '0');
-  }
-  return value;
 }
 
 }  // namespace
@@ -121,11 +111,11 @@ std::optional<TAdifScanner::TEvent> TAdifScanner::EndSpecifier() {
   if (named && colon != std::string::npos) {
     std::string_view length = std::string_view(specifier_).substr(colon + 1);
     length = length.substr(0, length.find(':'));  // a type may follow
-    if (!length.empty() && length.size() <= 9 && Digits(length) >= 0) {
+    if (!length.empty() && length.size() <= 9 && DigitsValue(length) >= 0) {
       name_ = UpperCased(name);
       value_.clear();
       cut_ = false;
-      left_ = static_cast<std::uint64_t>(Digits(length));
+      left_ = static_cast<std::uint64_t>(DigitsValue(length));
       if (left_ == 0) {
         return TEvent{TEventKind::kField, name_, value_, false};
       }
@@ -187,23 +177,23 @@ std::optional<TMode> AdifModeOf(std::string_view mode) {
 }
 
 std::optional<std::int64_t> AdifMidnight(std::string_view date) {
-  if (date.size() != 8 || Digits(date) < 0) {
+  if (date.size() != 8 || DigitsValue(date) < 0) {
     return std::nullopt;
   }
-  const int year = Digits(date.substr(0, 4));
+  const int year = DigitsValue(date.substr(0, 4));
   if (year < 1970) {
     return std::nullopt;
   }
-  return UtcMinute(year, Digits(date.substr(4, 2)), Digits(date.substr(6, 2)), 0, 0);
+  return UtcMinute(year, DigitsValue(date.substr(4, 2)), DigitsValue(date.substr(6, 2)), 0, 0);
 }
 
 std::optional<int> AdifMinuteOfDay(std::string_view time) {
-  if ((time.size() != 4 && time.size() != 6) || Digits(time) < 0) {
+  if ((time.size() != 4 && time.size() != 6) || DigitsValue(time) < 0) {
     return std::nullopt;
   }
-  const int hour = Digits(time.substr(0, 2));
-  const int minute = Digits(time.substr(2, 2));
-  const int second = time.size() == 6 ? Digits(time.substr(4, 2)) : 0;
+  const int hour = DigitsValue(time.substr(0, 2));
+  const int minute = DigitsValue(time.substr(2, 2));
+  const int second = time.size() == 6 ? DigitsValue(time.substr(4, 2)) : 0;
   if (hour > 23 || minute > 59 || second > 59) {
     return std::nullopt;
   }

@@ -8,6 +8,7 @@
 #include "scoring/logs/adif_format.h"
 #include "scoring/logs/band_of_megahertz.h"
 #include "scoring/logs/log_read_state.h"
+#include "scoring/logs/record_text.h"
 #include "scoring/logs/whole_log_reader.h"
 
 namespace logwer {
@@ -21,21 +22,11 @@ constexpr std::string_view kContactFields[] = {
 // How many fields a header keeps; ADIF's have a handful.
 constexpr std::size_t kMaxHeaderFields = 64;
 
-std::string_view Trimmed(std::string_view text) {
-  while (!text.empty() && IsTrimmedByte(text.front())) {
-    text.remove_prefix(1);
-  }
-  while (!text.empty() && IsTrimmedByte(text.back())) {
-    text.remove_suffix(1);
-  }
-  return text;
-}
-
 }  // namespace
 
 void TWholeLogReader::ReadAdifText(std::string_view text, std::uint32_t number, bool tooLong,
                                    TLogState& state) {
-  if (!Trimmed(text).empty()) {
+  if (!TrimmedText(text).empty()) {
     state.AnyText = true;
   }
   if (!definition_.Adif) {
@@ -221,7 +212,7 @@ void TWholeLogReader::ReadAdifRecord(TLogState& state) {
                    std::string(date.substr(0, 4)) + "-" + std::string(date.substr(4, 2)) + "-" +
                        std::string(date.substr(6, 2)) + " " + std::string(time.substr(0, 4)));
   }
-  const std::string text(Trimmed(adif.RecordText));
+  const std::string text(TrimmedText(adif.RecordText));
   TakeContact(contact, fits, text, adif.RecordLine, false, state);
   adif.Fields.clear();
   adif.RecordText.clear();

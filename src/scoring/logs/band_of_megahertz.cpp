@@ -3,6 +3,7 @@
 #include "scoring/logs/band_of_megahertz.h"
 
 #include "checking/text/ascii_text.h"
+#include "scoring/logs/record_text.h"
 
 namespace logwer {
 
@@ -45,26 +46,16 @@ constexpr TKilohertzRange kRanges[] = {
     {241000000, 250000000, TCabrilloBand::k241G},
 };
 
-std::string_view Trimmed(std::string_view text) {
-  while (!text.empty() && IsTrimmedByte(text.front())) {
-    text.remove_prefix(1);
-  }
-  while (!text.empty() && IsTrimmedByte(text.back())) {
-    text.remove_suffix(1);
-  }
-  return text;
-}
-
 }  // namespace
 
 std::optional<std::uint64_t> HertzOf(std::string_view text) {
-  text = Trimmed(text);
+  text = TrimmedText(text);
   std::uint64_t scale = kHzPerMhz;
   if (text.size() >= 3) {
     const std::string_view unit = text.substr(text.size() - 3);
     if (SameIgnoringCase(unit, "MHZ") || SameIgnoringCase(unit, "GHZ")) {
       scale = SameIgnoringCase(unit, "GHZ") ? 1000 * kHzPerMhz : kHzPerMhz;
-      text = Trimmed(text.substr(0, text.size() - 3));
+      text = TrimmedText(text.substr(0, text.size() - 3));
     }
   }
   std::uint64_t whole = 0;

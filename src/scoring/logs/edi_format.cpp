@@ -13,31 +13,11 @@
 #include "checking/text/ascii_text.h"
 #include "scoring/definition/utc_minute.h"
 #include "scoring/logs/band_of_megahertz.h"
+#include "scoring/logs/record_text.h"
 
 namespace logwer {
 
 namespace {
-
-std::string_view Trimmed(std::string_view text) {
-  while (!text.empty() && IsTrimmedByte(text.front())) {
-    text.remove_prefix(1);
-  }
-  while (!text.empty() && IsTrimmedByte(text.back())) {
-    text.remove_suffix(1);
-  }
-  return text;
-}
-
-int Digits(std::string_view text) {
-  int value = 0;
-  for (const char c : text) {
-    if (!IsDecimalDigit(c)) {
-      return -1;
-    }
-    value = value * 10 + (c - '0');
-  }
-  return value;
-}
 
 // Of the (at most 64) bytes from bytes on, count of them read: bit i of Semicolons set when byte i
 // is a semicolon, of Blanks when it is one trimming drops. A shorter line is copied first into
@@ -144,21 +124,22 @@ std::vector<std::string> Words(std::string_view text) {
 }  // namespace
 
 bool OpensEdiLog(std::string_view line) {
-  line = Trimmed(line);
+  line = TrimmedText(line);
   return line.size() >= 10 && SameIgnoringCase(line.substr(0, 10), "[REG1TEST;");
 }
 
 std::optional<TEdiSection> EdiSectionOf(std::string_view line) {
-  line = Trimmed(line);
+  line = TrimmedText(line);
   if (line.size() < 3 || line.front() != '[' || line.back() != ']') {
     return std::nullopt;
   }
   const std::string_view inside = line.substr(1, line.size() - 2);
   const std::size_t semicolon = inside.find(';');
   TEdiSection section;
-  section.Name = Trimmed(inside.substr(0, semicolon));
-  section.Argument = semicolon == std::string_view::npos ? std::string_view()
-                                                         : Trimmed(inside.substr(semicolon + 1));
+  section.Name = TrimmedText(inside.substr(0, semicolon));
+  section.Argument = semicolon == std::string_view::npos
+                         ? std::string_view()
+                         : TrimmedText(inside.substr(semicolon + 1));
   if (section.Name.empty() || !std::all_of(section.Name.begin(), section.Name.end(), [](char c) {
         return IsAsciiUpperLetter(AsciiUpper(c)) || IsDecimalDigit(c);
       })) {
@@ -172,13 +153,13 @@ std::optional<TEdiHeaderLine> EdiHeaderLineOf(std::string_view line) {
   if (equals == std::string_view::npos) {
     return std::nullopt;
   }
-  const std::string_view key = Trimmed(line.substr(0, equals));
+  const std::string_view key = TrimmedText(line.substr(0, equals));
   if (key.empty() || !std::all_of(key.begin(), key.end(), [](char c) {
         return IsAsciiUpperLetter(AsciiUpper(c)) || IsDecimalDigit(c);
       })) {
     return std::nullopt;
   }
-  return TEdiHeaderLine{key, Trimmed(line.substr(equals + 1))};
+  return TEdiHeaderLine{key, TrimmedText(line.substr(equals + 1))};
 }
 
 bool SplitEdiRecord(std::string_view line, TEdiRecord& columns) {
@@ -202,12 +183,12 @@ bool SplitEdiRecord(std::string_view line, TEdiRecord& columns) {
   const std::string_view last = line.substr(start);
   if (count < kEdiRecordColumns) {
     columns[count++] = last;
-  } else if (!(blanks ? Trimmed(last) : last).empty()) {
+  } else if (!(blanks ? TrimmedText(last) : last).empty()) {
     return false;
   }
   if (blanks) {
     for (std::size_t c = 0; c < count; ++c) {
-      columns[c] = Trimmed(columns[c]);
+      columns[c] = TrimmedText(columns[c]);
     }
   }
   if (count <= static_cast<std::size_t>(TEdiRecordColumn::kReceivedLocator)) {
@@ -220,20 +201,20 @@ bool SplitEdiRecord(std::string_view line, TEdiRecord& columns) {
 }
 
 std::optional<std::int64_t> EdiMidnight(std::string_view date) {
-  if (date.size() != 6 || Digits(date) < 0) {
+  if (date.size() != 6 || DigitsValue(date) < 0) {
     return std::nullopt;
   }
-  const int yy = Digits(date.substr(0, 2));
-  return UtcMinute(yy < 70 ? 2000 + yy : 1900 + yy, Digits(date.substr(2, 2)),
-                   Digits(date.substr(4, 2)), 0, 0);
+  const int yy = DigitsValue(date.substr(0, 2));
+  return UtcMinute(yy < 70 ? 2000 + yy : 1900 + yy, DigitsValue(date.substr(2, 2)),
+                   DigitsValue(date.substr(4, 2)), 0, 0);
 }
 
 int EdiMinuteOfDay(std::string_view time) {
-  if (time.size() != 4 || Digits(time) < 0) {
+  if (time.size() != 4 || DigitsValue(time) < 0) {
     return -1;
   }
-  const int hour = Digits(time.substr(0, 2));
-  const int minute = Digits(time.substr(2, 2));
+  const int hour = DigitsValue(time.substr(0, 2));
+  const int minute = DigitsValue(time.substr(2, 2));
   if (hour > 23 || minute > 59) {
     return -1;
   }
@@ -282,7 +263,7 @@ std::string EdiSectionCategory(std::string_view section) {
   if (has({"SINGLE", "SINGLEOP", "SO", "S", "SINGLEOPERATOR"})) {
     return "SINGLE-OP";
   }
-  return UpperCased(Trimmed(section));
+  return UpperCased(TrimmedText(section));
 }
 
 }  // namespace logwer

@@ -11,6 +11,7 @@
 #include "scoring/locators/maidenhead_locator.h"
 #include "scoring/logs/edi_format.h"
 #include "scoring/logs/log_read_state.h"
+#include "scoring/logs/record_text.h"
 #include "scoring/logs/whole_log_reader.h"
 
 namespace logwer {
@@ -31,16 +32,6 @@ std::optional<std::uint64_t> RecordNumber(std::string_view text) {
   return value;
 }
 
-std::string_view TrimmedLine(std::string_view text) {
-  while (!text.empty() && IsTrimmedByte(text.front())) {
-    text.remove_prefix(1);
-  }
-  while (!text.empty() && IsTrimmedByte(text.back())) {
-    text.remove_suffix(1);
-  }
-  return text;
-}
-
 // The marks of a record, in the order of its columns and of TEdiClaim::Marks, with the name a
 // finding gives each.
 constexpr std::array<std::pair<TEdiRecordColumn, const char*>, 4> kMarks = {{
@@ -54,7 +45,7 @@ constexpr std::array<std::pair<TEdiRecordColumn, const char*>, 4> kMarks = {{
 
 void TWholeLogReader::ReadEdiLine(std::string_view line, std::uint32_t number, bool tooLong,
                                   TLogState& state) {
-  const std::string_view text = TrimmedLine(line);
+  const std::string_view text = TrimmedText(line);
   if (text.empty()) {
     return;
   }

@@ -14,6 +14,7 @@
 #include "scoring/logs/call_of_file_name.h"
 #include "scoring/logs/edi_format.h"
 #include "scoring/logs/log_read_state.h"
+#include "scoring/logs/record_text.h"
 
 namespace logwer {
 
@@ -26,16 +27,6 @@ std::string_view NextLine(TLogLineReader& reader, bool& tooLong) {
   const std::string_view line = reader.ReadLine();
   tooLong = reader.LineCut();
   return line;
-}
-
-std::string_view Trimmed(std::string_view text) {
-  while (!text.empty() && IsTrimmedByte(text.front())) {
-    text.remove_prefix(1);
-  }
-  while (!text.empty() && IsTrimmedByte(text.back())) {
-    text.remove_suffix(1);
-  }
-  return text;
 }
 
 // The tag of a Cabrillo line (the letters, digits and hyphens before its colon), or nothing.
@@ -302,7 +293,7 @@ TParsedLog TWholeLogReader::Read(TByteSource& source, const std::string& fileNam
 
 bool TWholeLogReader::RecogniseFormat(std::string_view line, std::uint32_t number, bool tooLong,
                                       TLogState& state) {
-  const std::string_view text = Trimmed(line);
+  const std::string_view text = TrimmedText(line);
   if (text.empty()) {
     return false;
   }
@@ -347,7 +338,7 @@ void TWholeLogReader::ReadLine(std::string_view line, std::uint32_t number, bool
       ReadAdifText(line, number, tooLong, state);
       return;
   }
-  const std::string_view text = Trimmed(line);
+  const std::string_view text = TrimmedText(line);
   if (text.empty()) {
     return;
   }
@@ -382,7 +373,7 @@ void TWholeLogReader::ReadLine(std::string_view line, std::uint32_t number, bool
     ReadQsoLine(value, line, number, true, state);
     return;
   }
-  THeaderTag header{UpperCased(*tag), std::string(Trimmed(value)), number};
+  THeaderTag header{UpperCased(*tag), std::string(TrimmedText(value)), number};
   const std::string shown = header.Tag;
   TakeHeaderTag(std::move(header), shown, line, state);
 }
