@@ -2,8 +2,9 @@
 # CI: builds the Debian package from this clone and installs it on this machine; starts the
 # installed logwer as an ordinary user in a virtual X server and closes it with Koniec; finds the
 # settings it saved in that user's ~/.config/logwer; runs the installed logwer-check and
-# logwer-score on the installed samples; then purges the package and checks that nothing of it is
-# left.
+# logwer-score on the installed samples; serves the installed logwer-robot and sends it a sample
+# log, and finds its systemd unit installed and not enabled; then purges the package and checks
+# that nothing of it is left.
 # It installs into the system and adds a user for the while: run it as root on a machine meant
 # for that (CI, after the test command), never from scripts/test.sh.
 set -euo pipefail
@@ -53,11 +54,22 @@ for library in libc6 libstdc++6 libqt6core6 libqt6widgets6; do
 done
 dpkg-deb --contents "$deb" | awk '{print $6}' | sed 's|^\./|/|; s|/$||' >"$work/contents"
 programs=(logwer logwer-check)
+score=0
 if grep -qx /usr/bin/logwer-score "$work/contents"; then
+  score=1
   programs+=(logwer-score)
   needs hamradio-files || fail "logwer-score without hamradio-files: $depends"
 elif needs hamradio-files; then
   fail "hamradio-files needed without logwer-score"
+fi
+robot=0
+if grep -qx /usr/bin/logwer-robot "$work/contents"; then
+  robot=1
+  programs+=(logwer-robot)
+  for library in libsqlite3-0 libssl3; do
+    needs "$library" || fail "Depends lacks $library: $depends"
+  done
+  grep -q '^libcpp-httplib' "$work/depends" || fail "Depends lacks cpp-httplib: $depends"
 fi
 expected=(/usr/share/applications/logwer.desktop
   /usr/share/icons/hicolor/scalable/apps/logwer.svg
@@ -71,7 +83,7 @@ done
 for sample in samples/sp-contest-2009/*; do
   expected+=("/usr/share/doc/logwer/$sample")
 done
-if [ ${#programs[@]} = 3 ]; then
+if [ "$score" = 1 ]; then
   for contest in contests/*.toml; do
     expected+=("/usr/share/logwer/$contest")
   done
@@ -80,9 +92,16 @@ if [ ${#programs[@]} = 3 ]; then
     expected+=("/usr/share/doc/logwer/$sample")
   done
 fi
+if [ "$robot" = 1 ]; then
+  expected+=(/usr/lib/systemd/system/logwer-robot.service)
+fi
 for path in "${expected[@]}"; do
   grep -qx "$path" "$work/contents" || fail "the package lacks $path"
 done
+if [ "$robot" = 1 ]; then
+  dpkg-deb --fsys-tarfile "$deb" | tar -xO ./usr/lib/systemd/system/logwer-robot.service |
+    cmp - packaging/logwer-robot.service || fail "the package's unit is not packaging's"
+fi
 # The manual pages are the ones of these sources.
 for program in "${programs[@]}"; do
   dpkg-deb --fsys-tarfile "$deb" | tar -xO "./usr/share/man/man1/$program.1.gz" | gunzip |
@@ -162,7 +181,7 @@ as_user logwer-check /usr/share/doc/logwer/samples/sp-contest-2009 >/dev/null 2>
 [ "$status" = 2 ] && [ -s "$work/errors" ] || fail "a read-only folder gave status $status"
 [ ! -e /usr/share/doc/logwer/samples/sp-contest-2009/_logwer.txt ] || fail "report in /usr/share"
 
-if [ ${#programs[@]} = 3 ]; then
+if [ "$score" = 1 ]; then
   echo "== the installed logwer-score finds a shipped contest by its name"
   status=0
   as_user logwer-score --contest sp-dx-contest --lang en --out "$home/results" \
@@ -173,6 +192,33 @@ if [ ${#programs[@]} = 3 ]; then
   for output in SP5ABC.txt results.csv results.html crosscheck.json; do
     [ -s "$home/results/$output" ] || fail "logwer-score wrote no $output"
   done
+fi
+
+if [ "$robot" = 1 ]; then
+  echo "== the installed logwer-robot takes a log, and its unit is not enabled"
+  [ ! -e /etc/systemd/system/multi-user.target.wants/logwer-robot.service ] ||
+    fail "logwer-robot.service is enabled by the install"
+  if command -v systemctl >/dev/null; then
+    state=$(systemctl is-enabled logwer-robot.service 2>/dev/null || true)
+    [ "$state" = disabled ] || fail "logwer-robot.service is $state after the install"
+  fi
+  cp tests/robot/robot_client.py "$home/"
+  cp /usr/share/doc/logwer/samples/sp-contest-2009/SP1AAA.cbr "$home/"
+  chown "$user:" "$home/robot_client.py" "$home/SP1AAA.cbr"
+  as_user mkdir "$home/contest"
+  as_user python3 -c '
+import re, sys
+from robot_client import Robot
+with Robot("/usr/bin/logwer-robot", "contest") as robot:
+    answer = robot.client().upload("SP1AAA", "op@example.pl", open("SP1AAA.cbr", "rb").read())
+    status, _, errors = robot.stop()
+ok = answer.status == 200 and "Potwierdzenie nr 1" in answer.text and status == 0
+sys.exit(0 if ok else f"logwer-robot answered {answer.status}, stopped with {status}: {errors}")
+' || fail "the installed logwer-robot did not take the sample log"
+  cmp "$home/contest/SP1AAA.log" /usr/share/doc/logwer/samples/sp-contest-2009/SP1AAA.cbr ||
+    fail "logwer-robot kept another log than the one sent"
+  [ "$(stat -c %a "$home/contest/_logwer_robot.sqlite")" = 600 ] ||
+    fail "the robot's database is readable by others"
 fi
 
 echo "== purging it"

@@ -23,7 +23,7 @@ cmake --build --preset windows
 # The Linux logwer-check and logwer-score to compare with, built beside the Windows ones.
 native_dir=$build_dir/native
 cmake -S "$source_dir" -B "$native_dir" -G Ninja -DCMAKE_BUILD_TYPE=Release \
-  -DLOGWER_BUILD_UI=OFF -DLOGWER_BUILD_TESTS=OFF
+  -DLOGWER_BUILD_UI=OFF -DLOGWER_BUILD_TESTS=OFF -DLOGWER_BUILD_ROBOT=OFF
 cmake --build "$native_dir" --target logwer-check logwer-score -j 8
 
 # A private wine prefix under the build directory, so that nothing of the user's own ~/.wine is

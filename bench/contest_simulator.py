@@ -27,6 +27,7 @@ from pathlib import Path
 sys.path.insert(0, str(Path(__file__).resolve().parent))
 
 import call_edits  # noqa: E402
+import contest_profiles  # noqa: E402
 import contest_truth  # noqa: E402
 import forked  # noqa: E402
 import locator_distance  # noqa: E402
@@ -81,6 +82,7 @@ BANDS = {b.name: b for b in [
     Band("20M", (14000, 14070), (14150, 14340), 1.0, 5.0),
     Band("15M", (21000, 21080), (21200, 21440), 0.3, 4.0),
     Band("10M", (28000, 28080), (28400, 28690), 0.1, 3.0),
+    Band("6M", (50000, 50100), (50100, 50500), 0.2, 1.0),
     Band("2M", None, None, 1.0, 1.0, "144"),
     Band("70CM", None, None, 0.5, 0.5, "432"),
 ]}
@@ -90,17 +92,18 @@ OUTSIDE_BANDS = {"CW": Band("30M", (10100, 10130), None, 0, 0),
 
 
 class Contest:
-    def __init__(self, key, name, cabrillo, bands, start, hours, polish_rules, tolerance=5,
-                 locators=False, formats=("cabrillo", "adif")):
+    def __init__(self, key, name, cabrillo, bands, start, hours, polish_rules, profile=None,
+                 tolerance=5, locators=False, formats=("cabrillo", "adif")):
         self.key, self.name, self.cabrillo, self.bands = key, name, cabrillo, bands
         self.start = datetime.datetime.strptime(start, "%Y-%m-%d %H%M")
         self.minutes = hours * 60
         # SP DX Contest: stations outside Poland work only Polish ones; Polish stations send
         # their province, the others a serial. Otherwise everyone works everyone and sends a
-        # serial.
+        # serial, or what the contest's profile says (contest_profiles.py).
         self.polish_rules = polish_rules
+        self.profile = profile
         # One contact per pair on each band and mode (SP DX), or on each band.
-        self.dupes = "band-mode" if polish_rules else "band"
+        self.dupes = profile.dupes if profile else "band-mode" if polish_rules else "band"
         # Minutes the two logs' times of one contact may differ.
         self.tolerance = tolerance
         # A VHF contest: each station sends its locator after its serial, and each contact scores
@@ -108,6 +111,11 @@ class Contest:
         self.locators = locators
         # The formats its logs may be written in.
         self.formats = formats
+
+
+def _profiled(profile):
+    return Contest(profile.key, profile.name, profile.cabrillo, list(profile.bands),
+                   profile.start, profile.hours, False, profile, formats=("cabrillo",))
 
 
 CONTESTS = {
@@ -121,6 +129,7 @@ CONTESTS = {
     "vhf": Contest("vhf", "IARU Region 1 VHF Contest", "IARU-R1-VHF", ["2M"], "2024-09-07 1400",
                    24, False, tolerance=10, locators=True, formats=("cabrillo", "edi", "adif")),
 }
+CONTESTS.update({key: _profiled(profile) for key, profile in contest_profiles.PROFILES.items()})
 # The SP DX Contest's definition takes Cabrillo logs alone.
 CONTESTS["spdx"].formats = ("cabrillo",)
 FORMATS = ("cabrillo", "edi", "adif")
@@ -147,7 +156,7 @@ def is_polish(call):
 class Station:
     __slots__ = ("index", "call", "polish", "has_log", "rare", "offset", "modes", "bands",
                  "province", "weight", "header", "padded", "lf", "file", "run_freq", "shape",
-                 "lines", "locator")
+                 "lines", "locator", "exchange", "hq")
 
     def __init__(self, index, call, has_log):
         self.index, self.call, self.has_log = index, call, has_log
@@ -166,6 +175,8 @@ class Station:
         self.shape = None
         self.lines = []      # the lines of its log, in the order of the file
         self.locator = None  # in a VHF contest, where it is
+        self.exchange = None  # what it sends beside its serial, where a profile says
+        self.hq = False
 
 
 class Contact:
@@ -276,6 +287,12 @@ class Simulation:
             station.province = self.rng.choice(AREA_PROVINCES[area])
         if self.contest.locators:
             station.locator = random_locator(self.rng)
+        profile = self.contest.profile
+        if profile:
+            # The home stations of the profile (W/VE, Kansas, Poland) stand where SP DX's
+            # Polish ones do.
+            station.polish = profile.home and profile.is_home(call)
+            profile.describe(station, self.rng)
         self.stations.append(station)
         self.by_call[call] = station
         return station
@@ -284,7 +301,12 @@ class Simulation:
                       lf_rate):
         rng = self.rng
         polish_calls, other_calls = calls
-        if self.contest.polish_rules:
+        profile = self.contest.profile
+        if profile and profile.home:
+            everyone = sorted(polish_calls + other_calls)
+            polish_calls = [c for c in everyone if profile.is_home(c)]
+            other_calls = [c for c in everyone if not profile.is_home(c)]
+        if self.contest.polish_rules or (profile and profile.home):
             polish_logs = min(logs - 1, max(1, round(logs * polish_share)))
             polish_silent = round((stations - logs) * polish_share)
             groups = [(polish_calls, polish_logs, polish_silent, POLISH_PREFIXES),
@@ -348,12 +370,18 @@ class Simulation:
 
     def _describe(self, station, lf_rate):
         rng = self.rng
+        profile = self.contest.profile
         mode = rng.choices(("MIXED", "CW", "SSB"), (6, 3, 2))[0]
+        if profile and profile.modes == ("CW",):
+            mode = "CW"
         station.modes = {"MIXED": ("CW", "PH"), "CW": ("CW",), "SSB": ("PH",)}[mode]
         band = "ALL" if rng.random() < 0.85 else rng.choice(self.contest.bands)
         station.bands = tuple(self.contest.bands) if band == "ALL" else (band,)
         if len(self.contest.bands) == 1:
             band = self.contest.bands[0]  # a contest of one band knows no ALL
+        if profile and band != "ALL" and rng.random() < 1 / 3:
+            # A single-band entry that works the other bands too.
+            station.bands = tuple(self.contest.bands)
         station.weight = (rng.lognormvariate(0, 0.9) if station.has_log
                           else rng.lognormvariate(-1.0, 0.6))
         station.header = {
@@ -365,6 +393,8 @@ class Simulation:
             "CATEGORY-STATION": "FIXED",
             "CATEGORY-TRANSMITTER": "ONE",
         }
+        if profile:
+            station.header = profile.header(station, rng, band, mode)
         station.padded = rng.random() < 0.7
         station.lf = rng.random() < lf_rate
         # Named as loggers name them, a few of other formats named .log.
@@ -448,7 +478,8 @@ class Simulation:
         polish = [s for s in active if s.polish]
         everyone = _cumulative(active)
         polish_weights = _cumulative(polish)
-        only_polish = self.contest.polish_rules
+        profile = self.contest.profile
+        only_polish = self.contest.polish_rules or bool(profile and profile.only_home)
         while lines < total_lines:
             made = len(self.contacts)
             # Drawn in batches: one call of choices per batch rather than per contact.
@@ -475,8 +506,10 @@ class Simulation:
 
     def _make_rare(self, station, logging):
         """One to three contacts with each of station.rare stations that sent a log."""
+        profile = self.contest.profile
+        only_polish = self.contest.polish_rules or bool(profile and profile.only_home)
         partners = [s for s in logging if s.polish] if (
-            self.contest.polish_rules and not station.polish) else logging
+            only_polish and not station.polish) else logging
         made = 0
         for partner in self.rng.sample(partners, min(station.rare, len(partners))):
             for _ in range(self.rng.choice((1, 1, 2, 3))):
@@ -561,7 +594,9 @@ class Simulation:
             entries.sort(key=minute.__getitem__)  # stable: ties stay in the order made
             for serial, index in enumerate(entries, 1):
                 contact = contacts[index]
-                if station.province:
+                if self.contest.profile:
+                    value = self.contest.profile.sent(station, serial)
+                elif station.province:
                     value = station.province
                 elif serial < len(SERIALS):
                     value = SERIALS[serial]
@@ -575,6 +610,8 @@ class Simulation:
                 contact.reading = self._miscopy_exchange(contact.sent[1 - contact.plant_side])
 
     def _miscopy_exchange(self, value):
+        if self.contest.profile:
+            return self.contest.profile.miscopy(value, self.rng)
         if " " in value:
             # A serial and a locator: one of them copied wrong, a locator's sub-square one
             # letter off, so that it is still a locator.
@@ -659,10 +696,16 @@ class Simulation:
         return (reading not in self._miscopy_readings and reading != own.call
                 and reading not in self._worked_on_band(own)[contact.band]
                 and (station is None or station.has_log)
-                and is_polish(reading) == worked.polish
+                and self._is_home(reading) == worked.polish
                 and call_edits.CALL_SHAPE.fullmatch(reading) is not None
                 and self.candidates.of(line, reading) == [
                     (partner, contest_truth.I_MISCOPIED_THEM)])
+
+    def _is_home(self, call):
+        """Whether a call is of the home side (SP DX's Polish stations, a profile's home
+        stations): a miscopy keeps it."""
+        profile = self.contest.profile
+        return profile.is_home(call) if profile and profile.home else is_polish(call)
 
     def _worked_on_band(self, station):
         """{band: calls} the station's log holds."""
@@ -744,6 +787,9 @@ class LogWriter:
             worked = lines.worked[line]
             rst = "599" if contact.mode == "CW" else " 59"
             sent, received = contact.sent[side], contact.received(side)
+            if contest.profile:
+                # Written as the receiver wrote it: 05 or 5, KW or 1000.
+                received = contest.profile.spelt(received, random.Random(line))
             stamp = stamps[lines.time[line] + 120]
             if station.padded:
                 qso.append(f"QSO: {contact.freq:>5} {contact.mode} {stamp} {padded_own} {rst} "
@@ -895,6 +941,10 @@ def write_folder(sim, truth, folder, replace, jobs):
             shutil.rmtree(partial, ignore_errors=True)
         raise SystemExit(f"contest_simulator: cannot write {error.filename or folder}: "
                          f"{error.strerror}")
+    except forked.WorkerDied:
+        if partial is not None:
+            shutil.rmtree(partial, ignore_errors=True)
+        raise
 
 
 # --- command line -------------------------------------------------------------------------------
@@ -967,6 +1017,9 @@ def parse_args(argv):
     parser.add_argument("--jobs", type=count, metavar="N", default=min(8, os.cpu_count() or 1),
                         help="processes for the truth and the writing (default: up to 8); the "
                              "bytes are the same for any number")
+    parser.add_argument("--memory", type=count, metavar="GB", default=8,
+                        help="what its processes may hold together (default 8 GB): fewer are "
+                             "forked when more would not fit")
     parser.add_argument("--replace", action="store_true",
                         help="replace the simulated contest the folder holds")
     args = parser.parse_args(argv)
@@ -990,6 +1043,8 @@ def simulate(args):
     """The simulation and its truth for parsed options."""
     contest = CONTESTS[args.contest]
     set_tolerance(contest.tolerance)
+    if contest.profile:
+        contest.profile.setup()
     sim = Simulation(contest, args.seed, contact_errors(args), args.format)
     sim.make_stations(load_calls(args.calls), args.logs, args.stations, args.polish_share,
                       args.clock, args.uniques, args.lf_only)
@@ -1001,6 +1056,7 @@ def simulate(args):
 
 def main(argv=None):
     args = parse_args(argv)
+    forked.MEMORY = args.memory * 1024 ** 3
     check_folder(args.folder, args.replace)  # before the work, not after
     started = time.perf_counter()
     # Millions of small objects and no reference cycles among them: the collector's passes
@@ -1011,6 +1067,9 @@ def main(argv=None):
         # A process is worth it for many logs only.
         write_folder(sim, truth, args.folder, args.replace,
                      max(1, min(args.jobs, truth.summary["logs"] // 500)))
+    except forked.WorkerDied as error:
+        raise SystemExit(f"contest_simulator: {error}; nothing was written. Run it again with "
+                         f"fewer --jobs (now {args.jobs}).") from None
     finally:
         gc.enable()
     summary = truth.summary

@@ -11,16 +11,26 @@ prints their median wall times, the ratio, logwer-score's peak resident memory p
 how its time and memory per contact grow from the smallest contest to the largest. A VHF contest
 of 2,000 EDI logs (bench/score.py makes it) is timed the same way, by the definition
 contests/iaru-r1-vhf.toml. Exits with 1 when the largest contest or the EDI one misses a target.
+
+With --conditions it also times, on the largest contest, the definition at its plainest (the
+categories of its header tags alone, no rankings, every contact scored whatever the entry) against
+the same rules told by every kind of condition: the shipped definition's own categories, rankings
+and entry, and its places (own-country, worked-country) told by the exchange sent and received
+(sent-has, received-has), which say the same in the SP DX Contest. Target: at most 1.2 times the
+plain definition's processor time (the wall times are shown too).
 """
 
 import argparse
 import json
+import resource
 import shutil
+import statistics
 import subprocess
 import sys
 import time
 from pathlib import Path
 
+from run import run_once  # bench/run.py: one run through bench-measure
 # bench/score.py: the Release build, the alternating timed runs, the simulated VHF contest
 from score import VHF_CONTEST, VHF_LOGS, build, ensure_vhf_contest, timed
 
@@ -33,6 +43,7 @@ CTY = Path("/usr/share/hamradio-files/cty.dat")
 
 MAX_RATIO = 10.0
 MAX_BYTES_PER_CONTACT = 150.0
+MAX_CONDITIONS_RATIO = 1.2
 
 CONTACTS_PER_LOG = 550
 SIZES = [1000, 2500, 5000, 10000]
@@ -103,6 +114,72 @@ def bench_size(logs, score, measure, rounds, edi=False):
     return figures
 
 
+def plain_definition(text):
+    """The SP DX definition without its own categories, rankings and entry: its categories are
+    then the values of four header tags, and every contact scores."""
+    text = text[:text.index("\n[[category]]")] + "\n"
+    text = text.replace('\n[score]\nentry = ["band", "mode"]\n', "\n")
+    return text.replace("\n[categories.permitted]",
+                        '\n[categories]\nresults-by = ["CATEGORY-OPERATOR", "CATEGORY-BAND", '
+                        '"CATEGORY-MODE", "CATEGORY-POWER"]\n\n[categories.permitted]')
+
+
+def exchange_definition(text):
+    """The SP DX definition with its places told by the exchange: a station sends a province
+    when it is in Poland, so each own-country = "SP" is sent-has = ["province"] and each
+    worked-country = "SP" received-has = ["province"]."""
+    return (text.replace('own-country = "SP"', 'sent-has = ["province"]')
+            .replace('worked-country = "SP"', 'received-has = ["province"]'))
+
+
+def cpu_seconds():
+    """The user and system time of the finished children so far (bench-measure and its program)."""
+    usage = resource.getrusage(resource.RUSAGE_CHILDREN)
+    return usage.ru_utime + usage.ru_stime
+
+
+def bench_conditions(logs, score, measure, rounds):
+    """The plain definition against the one of every kind of condition, alternately after a
+    warm-up of each. Held to the processor time of each run, which other work on a shared machine
+    changes far less than the wall time."""
+    folder, names = ensure_contest(logs)
+    text = CONTEST.read_text(encoding="utf-8")
+    plain, conditions = DATA / "sp-dx-plain.toml", DATA / "sp-dx-conditions.toml"
+    plain.write_text(plain_definition(text), encoding="utf-8")
+    conditions.write_text(exchange_definition(text), encoding="utf-8")
+    runs = [[str(score), "--contest", str(definition), "--out",
+             str(DATA / f"{definition.stem}-out"), str(folder)]
+            for definition in (plain, conditions)]
+    print(f"\n{len(names)} logs, the plain definition against every kind of condition "
+          f"(all processors):", flush=True)
+    walls, cpus, peaks = ([], []), ([], []), []
+    for round_index in range(rounds + 1):
+        for which in (0, 1) if round_index % 2 == 0 else (1, 0):
+            before = cpu_seconds()
+            elapsed, status, peak = run_once(measure, runs[which], ROOT)
+            if status != 0:
+                sys.exit(f"logwer-score failed with status {status} on {runs[which][2]}")
+            if round_index > 0:  # the first round warms the page cache
+                walls[which].append(elapsed)
+                cpus[which].append(cpu_seconds() - before)
+                peaks.append(peak)
+    result = {"logs": len(names), "rounds": rounds,
+              "plain_wall_median_s": statistics.median(walls[0]),
+              "conditions_wall_median_s": statistics.median(walls[1]),
+              "plain_cpu_median_s": statistics.median(cpus[0]),
+              "conditions_cpu_median_s": statistics.median(cpus[1]), "peak_rss_mb": max(peaks)}
+    result["cpu_ratio"] = result["conditions_cpu_median_s"] / result["plain_cpu_median_s"]
+    result["wall_ratio"] = result["conditions_wall_median_s"] / result["plain_wall_median_s"]
+    result["passed"] = result["cpu_ratio"] <= MAX_CONDITIONS_RATIO
+    for label, key in (("plain definition", "plain"), ("every kind of condition", "conditions")):
+        print(f"  {label:<28}median {result[key + '_cpu_median_s']:.3f} s of processor time, "
+              f"{result[key + '_wall_median_s']:.3f} s wall")
+    print(f"  ratio                       {result['cpu_ratio']:.3f} of processor time "
+          f"(target <= {MAX_CONDITIONS_RATIO:g}), {result['wall_ratio']:.3f} wall")
+    print(f"  {'PASS' if result['passed'] else 'FAIL'}", flush=True)
+    return result
+
+
 def print_growth(sizes):
     smallest, largest = sizes[0], sizes[-1]
     print(f"\ngrowth from {smallest['logs']} to {largest['logs']} logs "
@@ -124,6 +201,9 @@ def main():
     parser.add_argument("--logs", type=int, action="append",
                         help="time only contests of this many logs (may be repeated; default: "
                              + ", ".join(str(s) for s in SIZES) + ")")
+    parser.add_argument("--conditions", action="store_true",
+                        help="also time the plain definition against every kind of condition "
+                             "on the largest contest")
     args = parser.parse_args()
     if args.rounds < 1:
         parser.error("--rounds must be at least 1")
@@ -138,11 +218,15 @@ def main():
     if len(figures) > 1:
         print_growth(figures)
     edi = bench_size(VHF_LOGS, score, measure, args.rounds, edi=True)
-    RESULTS.mkdir(parents=True, exist_ok=True)
-    (RESULTS / "results.json").write_text(json.dumps({"sizes": figures, "edi": edi}, indent=2)
-                                          + "\n")
+    report = {"sizes": figures, "edi": edi}
     passed = all(run[key]["passed"] for run in (figures[-1], edi) for key in ("all_cpus",
                                                                                "two_cpus"))
+    if args.conditions:
+        report["conditions"] = bench_conditions(sizes[-1], score, measure, args.rounds)
+        passed = passed and report["conditions"]["passed"]
+    RESULTS.mkdir(parents=True, exist_ok=True)
+    (RESULTS / "results.json").write_text(json.dumps(report, indent=2) + "
+")
     return 0 if passed else 1
 
 

@@ -3,14 +3,16 @@
 
 Builds (or brings up to date) a Release build of logwer-check, generates the benchmark folders
 under bench/data/ when they are missing, then runs both programs interleaved, after one warm-up
-run each so that both read from the page cache, and prints their median wall times, the ratio of
-the two and the peak resident memory of logwer-check. Every timed run goes through bench-measure
+run each so that both read from the page cache, on all the machine's processors and again with
+both held to one (taskset -c), and prints their median wall times, the ratio of the two and the
+peak resident memory of logwer-check. Every timed run goes through bench-measure
 (measure_posix.cpp), which times it and reads its own peak memory. Exits with 1 when a target is
 missed.
 """
 
 import argparse
 import json
+import os
 import shutil
 import statistics
 import subprocess
@@ -23,6 +25,8 @@ DATA = ROOT / "bench" / "data"
 RESULTS = ROOT / "bench" / "results"
 
 MAX_RATIO = 3.0
+# On one processor logwer-check has no threads to share the work: the figure of a small machine.
+MAX_ONE_CPU_RATIO = 1.3
 MAX_PEAK_MB = 64.0
 
 CONTEST_DATE = "2024-03-16"
@@ -209,6 +213,26 @@ def log_names(folder):
     return sorted(p.name for p in folder.iterdir() if p.suffix in (".cbr", ".log"))
 
 
+def timed(label, wc, check, measure, rounds, folder, where, max_ratio):
+    """Alternates the two over the folder and prints and returns their medians, the ratio and the
+    peak memory of logwer-check, and whether the targets are met."""
+    wc_times, check_times, peaks = alternate(measure, wc, check, rounds, folder, where)
+    wc_median = statistics.median(wc_times)
+    check_median = statistics.median(check_times)
+    result = {
+        "wc_median_s": wc_median, "check_median_s": check_median,
+        "ratio": check_median / wc_median, "check_peak_rss_mb": max(peaks),
+    }
+    result["passed"] = result["ratio"] <= max_ratio and result["check_peak_rss_mb"] < MAX_PEAK_MB
+    print(f"  {label}:")
+    print(f"    wc -l          median {wc_median:.3f} s")
+    print(f"    logwer-check   median {check_median:.3f} s")
+    print(f"    ratio          {result['ratio']:.2f} (target <= {max_ratio:g})")
+    print(f"    peak RSS       {result['check_peak_rss_mb']:.1f} MB (target < {MAX_PEAK_MB:g} MB)")
+    print(f"    {'PASS' if result['passed'] else 'FAIL'}", flush=True)
+    return result
+
+
 def bench(name, folder, program, measure, rounds):
     names = log_names(folder)
     size = sum((folder / n).stat().st_size for n in names)
@@ -216,27 +240,20 @@ def bench(name, folder, program, measure, rounds):
     names_file.write_bytes(b"".join(n.encode() + b"\0" for n in names))
     wc = ["wc", "-l", f"--files0-from={names_file}"]
     check = [str(program), *CRITERIA, str(folder)]
+    # The first processor this run may use, so that the figure stands under any affinity.
+    one = ["taskset", "-c", str(min(os.sched_getaffinity(0)))]
 
-    wc_times, check_times, peaks = alternate(measure, wc, check, rounds, folder,
-                                             f" on workload {name}")
+    print(f"workload {name}: {len(names)} logs, {size / 1e6:.1f} MB, {rounds} rounds", flush=True)
+    result = {"workload": name, "logs": len(names), "bytes": size, "rounds": rounds}
+    result.update(timed("all processors", wc, check, measure, rounds, folder,
+                        f" on workload {name}", MAX_RATIO))
+    result["one_cpu"] = timed(f"held to 1 processor ({' '.join(one)})", one + wc, one + check,
+                              measure, rounds, folder, f" on workload {name}, one processor",
+                              MAX_ONE_CPU_RATIO)
     # Every run writes the same report: the last one stands for all.
     if (folder / "_logwer.txt").stat().st_size != 0:
         sys.exit(f"workload {name}: a generated record failed the criteria")
-
-    wc_median = statistics.median(wc_times)
-    check_median = statistics.median(check_times)
-    result = {
-        "workload": name, "logs": len(names), "bytes": size, "rounds": rounds,
-        "wc_median_s": wc_median, "check_median_s": check_median,
-        "ratio": check_median / wc_median, "check_peak_rss_mb": max(peaks),
-    }
-    result["passed"] = result["ratio"] <= MAX_RATIO and result["check_peak_rss_mb"] < MAX_PEAK_MB
-    print(f"workload {name}: {len(names)} logs, {size / 1e6:.1f} MB, {rounds} rounds")
-    print(f"  wc -l          median {wc_median:.3f} s")
-    print(f"  logwer-check   median {check_median:.3f} s")
-    print(f"  ratio          {result['ratio']:.2f} (target <= {MAX_RATIO:g})")
-    print(f"  peak RSS       {result['check_peak_rss_mb']:.1f} MB (target < {MAX_PEAK_MB:g} MB)")
-    print(f"  {'PASS' if result['passed'] else 'FAIL'}", flush=True)
+    result["passed"] = result["passed"] and result["one_cpu"]["passed"]
     return result
 
 

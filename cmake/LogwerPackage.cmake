@@ -13,6 +13,9 @@ set(LOGWER_PROGRAMS logwer logwer-check)
 if(TARGET logwer-score)
   list(APPEND LOGWER_PROGRAMS logwer-score)
 endif()
+if(TARGET logwer-robot)
+  list(APPEND LOGWER_PROGRAMS logwer-robot)
+endif()
 install(TARGETS ${LOGWER_PROGRAMS} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 
 # Debian keeps manual pages and changelogs compressed, without a time stamp in the gzip header.
@@ -62,6 +65,12 @@ if(TARGET logwer-score)
   install(FILES contests/README.md DESTINATION ${LOGWER_DOC_DIR}/contests)
 endif()
 
+# The robot's systemd unit, which the package leaves disabled: it needs a contest first.
+if(TARGET logwer-robot)
+  install(FILES ${LOGWER_PACKAGING_DIR}/logwer-robot.service
+          DESTINATION lib/systemd/system)
+endif()
+
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME logwer)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
@@ -89,6 +98,14 @@ cross-checks the logs against each other, scores them and writes the results
 table and a report for each station.")
   # The country and call lists the scoring reads.
   set(CPACK_DEBIAN_PACKAGE_DEPENDS hamradio-files)
+endif()
+if(TARGET logwer-robot)
+  string(APPEND CPACK_PACKAGE_DESCRIPTION "
+.
+logwer-robot is the web page through which the stations send their logs:
+each log is checked at once by the contest's rules and answered with a
+receipt of its findings, and the folder holds the last log of each station.
+Its systemd unit, logwer-robot.service, is installed disabled.")
 endif()
 set(CPACK_STRIP_FILES ON)
 set(CPACK_OUTPUT_FILE_PREFIX ${CMAKE_BINARY_DIR})

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds and runs every test: the whole program with warnings as errors, the window-free code
-# under AddressSanitizer and UndefinedBehaviorSanitizer, and the Windows build under wine.
+# under AddressSanitizer and UndefinedBehaviorSanitizer with a short fuzzing of the readers of
+# outside input, and the Windows build under wine.
 # Build trees go to build-test/ beside the sources; set LOGWER_SKIP_WINDOWS=1 to leave out wine.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -21,6 +22,8 @@ cmake -S . -B build-test/sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DLOGWER_WER
 cmake --build build-test/sanitize -j "$jobs"
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
   ctest --test-dir build-test/sanitize --output-on-failure -j "$jobs"
+echo "== the readers of outside input fuzzed a while, under the same sanitizers (clang)"
+bash scripts/fuzz.sh 20
 
 if [ "${LOGWER_SKIP_WINDOWS:-0}" != 1 ] && [ -f .ci/windows-tests.sh ]; then
   echo "== Windows build under wine"

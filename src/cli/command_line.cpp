@@ -22,16 +22,21 @@ std::string QuotedArgument(std::string_view text) {
   return quoted;
 }
 
-std::optional<std::string> ReadCommandLine(
+namespace {
+
+std::optional<std::string> ReadArguments(
     std::span<const std::string_view> arguments, std::span<const std::string_view> flags,
     std::span<const std::string_view> valued,
-    const std::function<TArgumentVerdict(const TCommandArgument&)>& take) {
+    const std::function<TArgumentVerdict(const TCommandArgument&)>& take, bool takesFolder) {
   std::optional<std::string_view> folder;
   bool optionsEnded = false;
   for (std::size_t i = 0; i < arguments.size(); ++i) {
     const std::string_view argument = arguments[i];
     TCommandArgument part;
     if (optionsEnded || argument == "-" || !argument.starts_with('-')) {
+      if (!takesFolder) {
+        return "unexpected argument " + QuotedArgument(argument);
+      }
       if (folder) {
         return "more than one folder given: " + QuotedArgument(*folder) + " and " +
                QuotedArgument(argument);
@@ -76,10 +81,26 @@ std::optional<std::string> ReadCommandLine(
       return std::nullopt;
     }
   }
-  if (!folder) {
+  if (!folder && takesFolder) {
     return "no folder given";
   }
   return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<std::string> ReadCommandLine(
+    std::span<const std::string_view> arguments, std::span<const std::string_view> flags,
+    std::span<const std::string_view> valued,
+    const std::function<TArgumentVerdict(const TCommandArgument&)>& take) {
+  return ReadArguments(arguments, flags, valued, take, true);
+}
+
+std::optional<std::string> ReadOptionsOnly(
+    std::span<const std::string_view> arguments, std::span<const std::string_view> flags,
+    std::span<const std::string_view> valued,
+    const std::function<TArgumentVerdict(const TCommandArgument&)>& take) {
+  return ReadArguments(arguments, flags, valued, take, false);
 }
 
 }  // namespace logwer

@@ -35,6 +35,13 @@ std::optional<std::string> ReadCommandLine(
     std::span<const std::string_view> valued,
     const std::function<TArgumentVerdict(const TCommandArgument&)>& take);
 
+// The same reading for a program that takes options only: an argument that is no option is a
+// problem, and none is missed.
+std::optional<std::string> ReadOptionsOnly(
+    std::span<const std::string_view> arguments, std::span<const std::string_view> flags,
+    std::span<const std::string_view> valued,
+    const std::function<TArgumentVerdict(const TCommandArgument&)>& take);
+
 // A text in the quotes the programs' explanations use: 'text'.
 std::string QuotedArgument(std::string_view text);
 

@@ -8,6 +8,7 @@
 
 #include "cli/program_frame.h"
 #include "score_cli/score_check_run.h"
+#include "score_cli/score_errors.h"
 #include "score_cli/score_options.h"
 #include "score_cli/score_results_run.h"
 
@@ -22,11 +23,13 @@ int Run(const logwer::TScoreOptions& options) {
     case logwer::TScoreAction::ShowVersion:
       return logwer::ShowText(std::string(kProgramName) + " (Logwer) " LOGWER_VERSION "\n");
     case logwer::TScoreAction::CheckOnly:
-      return logwer::RunCheckOnly(options);
+      return logwer::RunSayingWhatWentWrong(options.Language,
+                                            [&] { return logwer::RunCheckOnly(options); });
     case logwer::TScoreAction::Results:
       break;
   }
-  return logwer::RunResults(options);
+  return logwer::RunSayingWhatWentWrong(options.Language,
+                                        [&] { return logwer::RunResults(options); });
 }
 
 }  // namespace

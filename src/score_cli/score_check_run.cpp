@@ -8,13 +8,15 @@
 #include "checking/system/file_path.h"
 #include "cli/console_output.h"
 #include "cli/terminal_text.h"
-#include "score_cli/score_inputs.h"
+#include "score_cli/score_errors.h"
+#include "score_cli/score_output.h"
 #include "scoring/countries/country_table.h"
 #include "scoring/logs/log_folder_read.h"
 #include "scoring/outputs/finding_text.h"
 #include "scoring/outputs/log_report.h"
 #include "scoring/outputs/output_folder.h"
 #include "scoring/outputs/report_names.h"
+#include "scoring/run/contest_inputs.h"
 
 namespace logwer {
 
@@ -36,10 +38,11 @@ std::string Summary(TLanguage language, std::size_t logs, std::size_t withFindin
 }  // namespace
 
 int RunCheckOnly(const TScoreOptions& options) {
-  const TContestDefinition definition = DefinitionOf(options);
-  const std::vector<std::string> fileNames = LogFilesOf(options);
+  const TContestDefinition definition = LoadContestDefinition(options.Contest);
+  const std::vector<std::string> fileNames = LogFilesOf(options.Folder);
   const std::string outputPath = OutputPathOf(options);
-  TOutputFolder output = NamingThePath(outputPath, [&] { return TOutputFolder(outputPath); });
+  TOutputFolder output =
+      NamingThePath(outputPath, [&] { return TOutputFolder(outputPath, options.Language); });
   const std::optional<TCountryTable> countries = CountriesFor(definition, false);
 
   TConsoleOutput console(stdout);
@@ -67,14 +70,18 @@ int RunCheckOnly(const TScoreOptions& options) {
         }
         const std::string reportName = reportNames.Next(log);
         NamingThePath(outputPath, [&] {
-          output.Write(reportName, LogReportText(log, definition, options.Language,
-                                                 TerminalFileName(log.FileName)));
+          TRawFile report = output.Create(reportName);
+          WriteLogReport(log, definition, options.Language, TerminalFileName(log.FileName),
+                         [&](std::string_view piece) { report.Write(piece); });
+          report.Close();
         });
       });
-  CommitOutput(output, outputPath);
+  // All is told before the outputs take their place: a run that cannot say so (standard output
+  // full, or closed) fails with the earlier outputs as they were.
   console.Write(
       Summary(options.Language, logs, withFindings, rejected, TerminalFileName(outputPath)));
-  console.Finish();
+  FinishConsole(console);
+  TellLeftOver(CommitOutputFolder(output, outputPath));
   return withFindings + rejected > 0 ? kScoreExitFindings : kScoreExitClean;
 }
 

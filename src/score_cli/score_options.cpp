@@ -19,7 +19,8 @@ summary.
                    "FILE:LINE: message" ("FILE: message" for one about the whole
                    log) and write a report of the findings for each log
   --contest FILE   the contest definition: a TOML file (see contests/README.md),
-                   or the name of a shipped one (sp-dx-contest, cwops-cwt,
+                   or the name of a shipped one (sp-dx-contest, cq-ww-dx,
+                   cq-wpx, arrl-dx, iaru-hf, kansas-qso-party, umb, cwops-cwt,
                    lz-open-80m, iaru-r1-vhf, sp-vhf, generic); without it the
                    generic contest, the layout of Logwer's folder check
   --lang pl|en     the language of the reports and the results (default pl)

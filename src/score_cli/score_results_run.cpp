@@ -8,9 +8,10 @@
 #include "cli/console_output.h"
 #include "cli/system_text.h"
 #include "cli/terminal_text.h"
-#include "score_cli/score_inputs.h"
-#include "scoring/logs/log_folder_read.h"
-#include "scoring/run/results_run.h"
+#include "score_cli/score_errors.h"
+#include "score_cli/score_output.h"
+#include "scoring/run/contest_inputs.h"
+#include "scoring/run/folder_results.h"
 
 namespace logwer {
 
@@ -32,26 +33,18 @@ std::string Summary(TLanguage language, const TResultsSummary& summary, const st
 }  // namespace
 
 int RunResults(const TScoreOptions& options) {
-  const TContestDefinition definition = DefinitionOf(options);
-  const std::vector<std::string> fileNames = LogFilesOf(options);
+  const TContestDefinition definition = LoadContestDefinition(options.Contest);
   const std::string outputPath = OutputPathOf(options);
-  TOutputFolder output = NamingThePath(outputPath, [&] { return TOutputFolder(outputPath); });
-  const std::optional<TCountryTable> countries = CountriesFor(definition, true);
-  const TKnownCalls known = KnownCalls();
-
-  std::vector<std::string> utf8FileNames;
-  for (const std::string& name : fileNames) {
-    utf8FileNames.push_back(FileNameToUtf8(name));
-  }
-  const TResultsSummary summary = NamingThePath(outputPath, [&] {
-    return WriteContestResults(options.Folder, fileNames, utf8FileNames, definition,
-                               countries ? &*countries : nullptr, &known, options.Language,
-                               LogReadingThreads(), output);
-  });
-  CommitOutput(output, outputPath);
   TConsoleOutput console(stdout);
-  console.Write(Summary(options.Language, summary, TerminalFileName(outputPath)));
-  console.Finish();
+  const TFolderResults results = MakeFolderResults(
+      options.Folder, definition, outputPath, options.Language, FileNameToUtf8,
+      [&](const TResultsSummary& summary) {
+        // Told before the outputs take their place: a run that cannot say so (standard output
+        // full, or closed) fails with the earlier outputs as they were.
+        console.Write(Summary(options.Language, summary, TerminalFileName(outputPath)));
+        FinishConsole(console);
+      });
+  TellLeftOver(results.LeftOver);
   return 0;
 }
 

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "program_run_posix.h"
+#include "support/sanitizers.h"
 #include "support/temp_folder.h"
 
 namespace logwer {
@@ -23,6 +24,7 @@ using testing::RunProgram;
 using testing::TChildSetup;
 using testing::TRunResult;
 using testing::TTempFolder;
+using testing::UnderSanitizers;
 
 constexpr std::size_t kMiB = 1024 * 1024;
 // Far below the lines of the tests, far above what a run needs on one thread.
@@ -45,14 +47,6 @@ TChildSetup Limited(int resource, rlim_t limit) {
   TChildSetup setup;
   setup.Limits.emplace_back(resource, limit);
   return setup;
-}
-
-bool UnderSanitizers() {
-#ifdef LOGWER_SANITIZED
-  return true;
-#else
-  return false;
-#endif
 }
 
 class LogwerCheckLimits : public ::testing::Test {

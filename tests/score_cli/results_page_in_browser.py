@@ -5,7 +5,8 @@
 
 Runs logwer-score on the sample SP DX Contest, lets Chromium parse results.html (--dump-dom, the
 page as the browser built it, not as written) and checks what a reader would see: the title, a
-table for each category with a row for each log, the chart's bars, the rejected file, and the
+table for each category with a row for each log, the tables of the rankings after them, the
+chart's bars, the rejected file, and the
 Polish letters as letters, which they are only when the browser reads the page as UTF-8. Exits
 with 77 (skipped) without chromium or hamradio-files.
 """
@@ -66,7 +67,9 @@ def main(argv):
     text = " ".join(page.text)
     problems = []
     expect = [
-        ("three tables, a category each", page.rows_by_table == [1, 2, 2]),
+        ("three tables, a category each, then five of the rankings",
+         page.rows_by_table == [2, 1, 2, 1, 1, 1, 1, 1]),
+        ("the rankings' heading", "Klasyfikacje:" in text),
         ("the title", "SP DX Contest – wyniki" in text),
         ("the chart's heading in Polish letters", "Łączności usunięte w każdym logu" in text),
         ("a bar for each log", page.counts.get("svg") == 1 and page.counts.get("rect", 0) >= 5 + 6),

@@ -224,8 +224,8 @@ TEST_F(LogwerScore, RefusesABadDefinitionBeforeItTouchesAnything) {
   const TRunResult missing =
       RunScore(scratch_, {"--check-only", "--contest", scratch_.PathOf("none.toml"), logs_});
   EXPECT_EQ(missing.ExitStatus, 2);
-  EXPECT_EQ(missing.Errors,
-            "logwer-score: " + scratch_.PathOf("none.toml") + ": File not found.\n");
+  EXPECT_EQ(missing.Errors, "logwer-score: " + scratch_.PathOf("none.toml") +
+                                ": nie ma takiego pliku ani folderu.\n");
 }
 
 TEST_F(LogwerScore, NeverTouchesAnOutputFolderOfSomeoneElses) {
@@ -237,8 +237,8 @@ TEST_F(LogwerScore, NeverTouchesAnOutputFolderOfSomeoneElses) {
   EXPECT_EQ(result.ExitStatus, 2);
   EXPECT_EQ(result.Output, "");
   EXPECT_EQ(result.Errors, "logwer-score: " + scratch_.PathOf("mine") +
-                               " holds files that logwer-score did not write (results.xlsx); "
-                               "name another output folder, or empty this one.\n");
+                               " zawiera pliki, których logwer-score nie zapisał (results.xlsx); "
+                               "podaj inny folder wyników albo opróżnij ten.\n");
   EXPECT_EQ(Entries(scratch_.PathOf("mine")), std::set<std::string>{"results.xlsx"});
 }
 
@@ -248,13 +248,15 @@ TEST_F(LogwerScore, ALogThatCannotBeReadEndsTheRunWithoutReports) {
   const testing::THeldLock writer(scratch_.PathOf("logs/b.log"), F_WRLCK);
   const TRunResult result = RunScore(scratch_, {"--check-only", logs_});
   EXPECT_EQ(result.ExitStatus, 2);
-  EXPECT_EQ(result.Errors, "logwer-score: " + logs_ + "/b.log: I/O error 32.\n");
+  EXPECT_EQ(result.Errors,
+            "logwer-score: " + logs_ + "/b.log: inny program ma go otwartego do zapisu.\n");
   EXPECT_EQ(Entries(logs_),
             (std::set<std::string>{"A.cbr", "b.log", "c.cbr", "notes.log", "readme.txt"}));
 
   const TRunResult noFolder = RunScore(scratch_, {"--check-only", scratch_.PathOf("none")});
   EXPECT_EQ(noFolder.ExitStatus, 2);
-  EXPECT_EQ(noFolder.Errors, "logwer-score: " + scratch_.PathOf("none") + ": File not found.\n");
+  EXPECT_EQ(noFolder.Errors,
+            "logwer-score: " + scratch_.PathOf("none") + ": nie ma takiego pliku ani folderu.\n");
 }
 
 TEST_F(LogwerScore, AUsageErrorSaysWhatIsWrongAndHowToGetHelp) {
@@ -406,8 +408,9 @@ TEST_F(LogwerScore, ScoresByTheGenericContestAndRefusesAnUnknownDefinition) {
       RunScore(scratch_, {"--contest", "sp-dx", "--out", scratch_.PathOf("elsewhere"), logs_});
   EXPECT_EQ(unknown.ExitStatus, 2);
   EXPECT_EQ(unknown.Errors.rfind("logwer-score: sp-dx: no such contest definition, nor a shipped "
-                                 "one of that name (shipped: cwops-cwt, generic, iaru-r1-vhf, "
-                                 "lz-open-80m, sp-dx-contest, sp-vhf)",
+                                 "one of that name (shipped: arrl-dx, cq-wpx, cq-ww-dx, cwops-cwt, "
+                                 "generic, iaru-hf, iaru-r1-vhf, kansas-qso-party, lz-open-80m, "
+                                 "sp-dx-contest, sp-vhf, umb)",
                                  0),
             0U)
       << unknown.Errors;
@@ -427,7 +430,8 @@ TEST_F(LogwerScore, ALogThatCannotBeReadLeavesTheEarlierResultsAsTheyWere) {
   const TRunResult result = RunScore(scratch_, {logs_});
   EXPECT_EQ(result.ExitStatus, 2);
   EXPECT_EQ(result.Output, "");
-  EXPECT_EQ(result.Errors, "logwer-score: " + logs_ + "/b.log: I/O error 32.\n");
+  EXPECT_EQ(result.Errors,
+            "logwer-score: " + logs_ + "/b.log: inny program ma go otwartego do zapisu.\n");
   EXPECT_EQ(OutputsOf(scratch_, "logs/_logwer_wyniki"), before);
   EXPECT_EQ(Entries(logs_), (std::set<std::string>{"A.cbr", "b.log", "c.cbr", "notes.log",
                                                    "readme.txt", "_logwer_wyniki"}));

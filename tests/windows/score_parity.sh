@@ -59,6 +59,12 @@ python3 "$source_dir/bench/contest_simulator.py" "$folders/simulated-spdx" --log
   >/dev/null
 python3 "$source_dir/bench/contest_simulator.py" "$folders/simulated-generic" --contest generic \
   --logs 30 --seed 3 >/dev/null
+# Zones held against cty.dat, HQ stations, rankings by continent and zone; the contest's own
+# categories, a bonus, names with commas and a mobile's county.
+python3 "$source_dir/bench/contest_simulator.py" "$folders/simulated-iaru" --contest iaru-hf \
+  --logs 30 --seed 3 >/dev/null
+python3 "$source_dir/bench/contest_simulator.py" "$folders/simulated-kansas" \
+  --contest kansas-qso-party --logs 30 --seed 3 >/dev/null
 
 # A folder whose listing sorts its own way on each system and in each locale: a station's log sent
 # again (without its first contact) under a name with a hyphen, which Windows' order passes over,
@@ -96,6 +102,8 @@ runs=(
   "the sample, by path, in English, elsewhere|sample|0|en|--contest contests/sp-dx-contest.toml --lang en --out results/sp-dx logs"
   "a simulated SP DX Contest|simulated-spdx|0|en|--contest sp-dx-contest logs"
   "a simulated generic contest, a log sent again, Polish letters|simulated-generic-again|0|pl|--contest generic --lang en logs"
+  "a simulated IARU HF Championship|simulated-iaru|0|pl|--contest iaru-hf logs"
+  "a simulated Kansas QSO Party|simulated-kansas|0|en|--contest kansas-qso-party --lang en logs"
   "the check alone, with findings|sample-again|1|pl|--check-only --contest sp-dx-contest logs"
   "a missing folder|-|2|en|--contest generic none"
   "a bad definition|bad-definition|2|pl|--contest logs/contest.toml logs"

@@ -1,9 +1,8 @@
-// The line reader over a log's chunks: the line ends found sixteen bytes at a time, a UTF-16 log
-// decoded as it is read, and a line longer than the bound handed out cut and read on in pieces.
+// The line reader over a log's chunks: each chunk's line ends marked at once, a UTF-16 log decoded
+// as it is read, and a line longer than the bound handed out cut and read on in pieces.
 #include "checking/reading/log_line_reader.h"
 
 #include <algorithm>
-#include <bit>
 #include <cstdint>
 #include <cstring>
 
@@ -30,47 +29,16 @@ TByteOrderMark ByteOrderMarkOf(const char* data, std::size_t size) {
   return TByteOrderMark::kNone;
 }
 
-// Sixteen bytes compared at once (GCC and Clang turn this into the machine's vector instructions):
-// one pass finds the first CR or LF, where a memchr for each would go over every line twice.
-using TByteVector = unsigned char __attribute__((vector_size(16)));
-
-// The index of the first byte that is not zero in a word of a vector's bytes as they lie in memory.
-int FirstNonZeroByte(std::uint64_t word) {
-  return (std::endian::native == std::endian::little ? std::countr_zero(word)
-                                                     : std::countl_zero(word)) /
-         8;
-}
-
-// The first CR or LF in [from, to), or to.
-const char* FindLineEnd(const char* from, const char* to) {
-  constexpr std::size_t kWidth = sizeof(TByteVector);
-  const char* p = from;
-  for (; static_cast<std::size_t>(to - p) >= kWidth; p += kWidth) {
-    TByteVector bytes;
-    std::memcpy(&bytes, p, kWidth);
-    const auto hits = (bytes == '\r') | (bytes == '\n');
-    std::uint64_t words[2];
-    std::memcpy(words, &hits, sizeof words);
-    if (words[0] != 0) {
-      return p + FirstNonZeroByte(words[0]);
-    }
-    if (words[1] != 0) {
-      return p + 8 + FirstNonZeroByte(words[1]);
-    }
-  }
-  while (p != to && *p != '\r' && *p != '\n') {
-    ++p;
-  }
-  return p;
-}
-
 }  // namespace
 
-TLogLineReader::TLogLineReader(std::size_t lineBound)
-    : lineBound_(lineBound), buffer_(std::make_unique_for_overwrite<char[]>(kChunkSize)) {}
+TLogLineReader::TLogLineReader(std::size_t lineBound, TCtrlZ ctrlZ)
+    : lineBound_(lineBound),
+      ctrlZ_(ctrlZ),
+      buffer_(std::make_unique_for_overwrite<char[]>(kChunkSize)) {}
 
 void TLogLineReader::Start(TByteSource& source) {
   source_ = &source;
+  ctrlZRead_ = false;
   Restart(true, 0);
 }
 
@@ -133,13 +101,18 @@ bool TLogLineReader::Refill() {
   begin_ = end_ = 0;
   std::size_t size = ReadChunk();
   if (const void* ctrlZ = std::memchr(buffer_.get(), kCtrlZ, size)) {
-    size = static_cast<std::size_t>(static_cast<const char*>(ctrlZ) - buffer_.get());
-    ended_ = true;
+    if (ctrlZ_ == TCtrlZ::kEndsText) {
+      size = static_cast<std::size_t>(static_cast<const char*>(ctrlZ) - buffer_.get());
+      ended_ = true;
+    } else {
+      ctrlZRead_ = true;
+    }
   }
   if (size == 0) {
     ended_ = true;
   }
   end_ = size;
+  lineEnds_.Mark(buffer_.get(), size);
   return size != 0;
 }
 
@@ -153,18 +126,7 @@ void TLogLineReader::SkipLfAfterCr() {
   }
 }
 
-void TLogLineReader::EndLineAt(std::size_t stop) {
-  begin_ = stop + 1;
-  if (buffer_[stop] == '\r') {
-    if (begin_ == end_) {
-      afterCr_ = true;  // its LF, if any, comes with the next chunk
-    } else if (buffer_[begin_] == '\n') {
-      ++begin_;
-    }
-  }
-}
-
-std::string_view TLogLineReader::ReadLine() {
+std::string_view TLogLineReader::ReadLineOnwards() {
   SkipRestOfLine();
   SkipLfAfterCr();
   cut_ = false;
@@ -178,7 +140,7 @@ std::string_view TLogLineReader::ReadLine() {
     const std::size_t room = lineBound_ - (gathering ? longLine_.size() : 0);
     // One byte beyond the room tells a line of exactly the bound from a longer one.
     const std::size_t limit = begin_ + std::min(end_ - begin_, room + 1);
-    const auto stop = static_cast<std::size_t>(FindLineEnd(data + begin_, data + limit) - data);
+    const std::size_t stop = lineEnds_.Next(begin_, limit);
     std::string_view piece;
     if (stop != limit) {
       piece = std::string_view(data + begin_, stop - begin_);
@@ -214,7 +176,7 @@ std::string_view TLogLineReader::ReadMore() {
     return {};
   }
   const char* data = buffer_.get();
-  const auto stop = static_cast<std::size_t>(FindLineEnd(data + begin_, data + end_) - data);
+  const std::size_t stop = lineEnds_.Next(begin_, end_);
   const std::string_view piece(data + begin_, stop - begin_);
   if (stop == end_) {
     begin_ = end_;
@@ -231,7 +193,7 @@ void TLogLineReader::SkipRestOfLine() {
   }
 }
 
-bool TLogLineReader::AtEnd() {
+bool TLogLineReader::AtEndOnwards() {
   SkipRestOfLine();
   SkipLfAfterCr();
   return begin_ == end_ && !Refill();

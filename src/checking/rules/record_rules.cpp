@@ -2,11 +2,15 @@
 // the folder check that sees every contact record.
 #include "checking/rules/record_rules.h"
 
+#include <bit>
 #include <charconv>
 #include <cstddef>
+#include <cstdint>
+#include <cstring>
 #include <string>
 
 #include "checking/rules/integer_conversion.h"
+#include "checking/rules/plain_record_fields.h"
 #include "checking/rules/qso_fields.h"
 #include "checking/rules/rule_messages.h"
 #include "checking/text/byte_text.h"
@@ -36,9 +40,24 @@ inline bool BandPasses(const TBandSet& bands, std::string_view f) {
   }
 }
 
+// Four bytes as a number that orders as their bytes do.
+inline std::uint32_t InByteOrder(std::string_view four) {
+  std::uint32_t word;
+  std::memcpy(&word, four.data(), sizeof word);
+  if constexpr (std::endian::native == std::endian::little) {
+    word = __builtin_bswap32(word);
+  }
+  return word;
+}
+
 inline bool TimePasses(std::string_view startTime, std::string_view endTime,
                        std::string_view time) {
-  // Plain byte order on purpose: hours are compared as texts, never as numbers.
+  // Plain byte order on purpose: hours are compared as texts, never as numbers. Nearly always all
+  // three have four bytes, compared at once.
+  if (time.size() == 4 && startTime.size() == 4 && endTime.size() == 4) {
+    const std::uint32_t at = InByteOrder(time);
+    return at >= InByteOrder(startTime) && at <= InByteOrder(endTime);
+  }
   return CompareBytes(time, startTime) >= 0 && CompareBytes(time, endTime) <= 0;
 }
 
@@ -108,45 +127,98 @@ class TDateText {
   std::size_t size_;
 };
 
-// The rules in the record's order; datePasses(field) tells whether a date field is the contest's.
-template <typename TDatePasses>
-TRecordFailure CheckRecord(const TCheckCriteria& criteria, std::string_view line,
+// The fields of a record in their order: what the cursor shows after as many skips.
+enum TFieldIndex : std::size_t {
+  kFrequency = 0,
+  kDate = 2,
+  kTime = 3,
+  kSentReport = 5,
+  kSentGroup = 6,
+  kReceivedReport = 8,
+  kReceivedGroup = 9,
+};
+static_assert(kReceivedGroup + 1 == TFieldPlaces::kPeeked);
+
+// The rules in the record's order, each over its field; fields.Peek(k) and fields.PeekLast(k) are
+// what the cursor's PeekField and PeekLastField show after k skips, asked for with k rising.
+// datePasses(field) tells whether a date field is the contest's.
+template <typename TFields, typename TDatePasses>
+TRecordFailure CheckFields(const TCheckCriteria& criteria, TFields& fields,
                            TDatePasses datePasses) {
-  TQsoFields fields(line);
-  if (criteria.CheckBand && !BandPasses(criteria.Bands, fields.PeekField())) {
+  if (criteria.CheckBand && !BandPasses(criteria.Bands, fields.Peek(kFrequency))) {
     return messages::kBadBand;
   }
-  fields.SkipField();  // frequency
-  fields.SkipField();  // mode
-  if (criteria.CheckDate && !datePasses(fields.PeekField())) {
+  if (criteria.CheckDate && !datePasses(fields.Peek(kDate))) {
     return messages::kBadDate;
   }
-  fields.SkipField();  // date
-  if (criteria.CheckTime && !TimePasses(criteria.StartTime, criteria.EndTime, fields.PeekField())) {
+  if (criteria.CheckTime && !TimePasses(criteria.StartTime, criteria.EndTime, fields.Peek(kTime))) {
     return messages::kBadTime;
   }
-  fields.SkipField();  // time
-  fields.SkipField();  // own call sign
-  if (criteria.CheckReports && !ReportPasses(fields.PeekField())) {
+  if (criteria.CheckReports && !ReportPasses(fields.Peek(kSentReport))) {
     return messages::kBadSentReport;
   }
-  fields.SkipField();  // sent report
-  if (criteria.CheckSentGroup && !GroupPasses(criteria.SentGroupKind, fields.PeekField())) {
+  if (criteria.CheckSentGroup && !GroupPasses(criteria.SentGroupKind, fields.Peek(kSentGroup))) {
     return messages::kBadSentGroup;
   }
-  fields.SkipField();  // sent group
-  fields.SkipField();  // other station's call sign
-  if (criteria.CheckReports && !ReportPasses(fields.PeekField())) {
+  if (criteria.CheckReports && !ReportPasses(fields.Peek(kReceivedReport))) {
     return messages::kBadReceivedReport;
   }
-  fields.SkipField();  // received report
   if (criteria.CheckReceivedGroup) {
-    const std::string_view group = fields.PeekLastField();
+    const std::string_view group = fields.PeekLast(kReceivedGroup);
     if (group.empty() || !GroupPasses(criteria.ReceivedGroupKind, group)) {
       return messages::kBadReceivedGroup;
     }
   }
   return std::nullopt;
+}
+
+// The fields of a plain record, at the places its layout has them.
+class TPlainFields {
+ public:
+  TPlainFields(std::string_view line, const TFieldPlaces& places)
+      : line_(line.data()), places_(places) {}
+  std::string_view Peek(std::size_t skips) const { return places_.Peek(line_, skips); }
+  std::string_view PeekLast(std::size_t /*skips*/) const { return places_.PeekLast(line_); }
+
+ private:
+  const char* line_;
+  const TFieldPlaces& places_;
+};
+
+// The fields of any other record, walked by the cursor as far as the rules ask.
+class TWalkedFields {
+ public:
+  explicit TWalkedFields(std::string_view line) : fields_(line) {}
+  std::string_view Peek(std::size_t skips) {
+    SkipTo(skips);
+    return fields_.PeekField();
+  }
+  std::string_view PeekLast(std::size_t skips) {
+    SkipTo(skips);
+    return fields_.PeekLastField();
+  }
+
+ private:
+  void SkipTo(std::size_t skips) {
+    for (; skipped_ < skips; ++skipped_) {
+      fields_.SkipField();
+    }
+  }
+
+  TQsoFields fields_;
+  std::size_t skipped_ = 0;
+};
+
+// A plain record's fields stand where its layout has them; any other is walked by the cursor.
+template <typename TDatePasses>
+TRecordFailure CheckRecord(const TCheckCriteria& criteria, std::string_view line,
+                           TPlainRecordPlaces& layouts, TDatePasses datePasses) {
+  if (const TFieldPlaces* places = layouts.Find(line)) {
+    TPlainFields fields(line, *places);
+    return CheckFields(criteria, fields, datePasses);
+  }
+  TWalkedFields fields(line);
+  return CheckFields(criteria, fields, datePasses);
 }
 
 }  // namespace
@@ -174,15 +246,21 @@ bool PassesGroupRule(TGroupKind kind, std::string_view group) {
 TRecordChecker::TRecordChecker(const TCheckCriteria& criteria)
     : criteria_(criteria), expectedDate_(ExpectedDateText(criteria.ContestDate)) {}
 
-TRecordFailure TRecordChecker::Check(std::string_view line) const {
-  return CheckRecord(criteria_, line,
+TRecordFailure TRecordChecker::Check(std::string_view line, TPlainRecordPlaces& layouts) const {
+  return CheckRecord(criteria_, line, layouts,
                      [this](std::string_view date) { return SameBytes(date, expectedDate_); });
+}
+
+TRecordFailure TRecordChecker::Check(std::string_view line) const {
+  TPlainRecordPlaces layouts;
+  return Check(line, layouts);
 }
 
 TRecordFailure CheckQsoLine(const TCheckCriteria& criteria, std::string_view line) {
   // A run calls this for every record: the date text goes into a buffer on the stack, and only
   // when the date rule gets to it.
-  return CheckRecord(criteria, line, [&criteria](std::string_view date) {
+  TPlainRecordPlaces layouts;
+  return CheckRecord(criteria, line, layouts, [&criteria](std::string_view date) {
     return SameBytes(date, TDateText(criteria.ContestDate).View());
   });
 }

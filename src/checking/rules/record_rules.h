@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "checking/rules/check_criteria.h"
+#include "checking/rules/plain_record_fields.h"
 
 namespace logwer {
 
@@ -20,7 +21,11 @@ using TRecordFailure = std::optional<std::string_view>;
 class TRecordChecker {
  public:
   explicit TRecordChecker(const TCheckCriteria& criteria);
-  // line is a contact record (IsQsoRecord holds for it).
+  // line is a contact record (IsQsoRecord holds for it). layouts keeps the places of the fields
+  // in the layouts of the records met before, one for each thread: the records of a log mostly
+  // share a few, and a record laid out as one before is not taken apart again.
+  TRecordFailure Check(std::string_view line, TPlainRecordPlaces& layouts) const;
+  // The same for a record met alone.
   TRecordFailure Check(std::string_view line) const;
 
  private:

@@ -210,6 +210,7 @@ class TFolderRun {
       auto log =
           std::make_unique<TLogFile>(OpenLogForReading(JoinPath(folder_, fileNames_[index])));
       reader.Start(*log);
+      TPlainRecordPlaces layouts;
       // A line is read before the end is tested, so even an empty log yields one (empty) line.
       do {
         const std::string_view line = reader.ReadLine();
@@ -217,7 +218,7 @@ class TFolderRun {
           continue;
         }
         if (!reader.LineCut()) {
-          if (const TRecordFailure failure = checker_.Check(line)) {
+          if (const TRecordFailure failure = checker_.Check(line, layouts)) {
             outcome.line = line;  // first, so that a failure never stands without its line
             outcome.failure = failure;
             break;
@@ -225,7 +226,7 @@ class TFolderRun {
           continue;
         }
         std::string head(line);
-        if (const TRecordFailure failure = CheckCutRecord(line, reader)) {
+        if (const TRecordFailure failure = CheckCutRecord(line, reader, layouts)) {
           if (!onCallingThread) {
             outcome.readAgain = true;
             break;
@@ -245,7 +246,8 @@ class TFolderRun {
 
   // Judges a record longer than a line may be, which the reader handed out cut, by what the
   // condenser keeps of it, reading it on as far as that may change.
-  TRecordFailure CheckCutRecord(std::string_view head, TLogLineReader& reader) const {
+  TRecordFailure CheckCutRecord(std::string_view head, TLogLineReader& reader,
+                                TPlainRecordPlaces& layouts) const {
     TRecordCondenser condenser(criteria_);
     condenser.Add(head);
     while (!condenser.Complete()) {
@@ -255,7 +257,7 @@ class TFolderRun {
       }
       condenser.Add(piece);
     }
-    return checker_.Check(condenser.Line());
+    return checker_.Check(condenser.Line(), layouts);
   }
 
   // Writes the log's finding and tells the owner, then raises the error that ended the log.

@@ -24,7 +24,7 @@ inline struct stat RequireRegularFile(int descriptor) {
     ThrowLastIoError();
   }
   if (!S_ISREG(status.st_mode)) {
-    throw EInOutError(kAccessDenied);
+    throw EInOutError(kAccessDenied, S_ISDIR(status.st_mode) ? EISDIR : kNoRegularFile);
   }
   return status;
 }
@@ -42,7 +42,7 @@ inline void LockWholeFileWithoutWaiting(int descriptor, short lockType) {
     return;
   }
   if (errno == EACCES || errno == EAGAIN) {
-    throw EInOutError(kSharingViolation);
+    throw EInOutError(kSharingViolation, EWOULDBLOCK);
   }
   ThrowLastIoError();
 }

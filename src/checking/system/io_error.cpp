@@ -18,7 +18,9 @@ std::string InOutErrorMessage(int errorCode) {
   }
 }
 
-EInOutError::EInOutError(int errorCode)
-    : std::runtime_error(InOutErrorMessage(errorCode)), errorCode_(errorCode) {}
+EInOutError::EInOutError(int errorCode, int systemCode)
+    : std::runtime_error(InOutErrorMessage(errorCode)),
+      errorCode_(errorCode),
+      systemCode_(systemCode) {}
 
 }  // namespace logwer

@@ -40,7 +40,8 @@ int LastIoErrorCode() {
 }
 
 void ThrowLastIoError() {
-  throw EInOutError(LastIoErrorCode());
+  const int error = errno;
+  throw EInOutError(LastIoErrorCode(), error);
 }
 
 }  // namespace logwer

@@ -24,6 +24,12 @@ TContinent ContinentNamed(std::string_view name) {
   return TContinent::kNone;
 }
 
+std::string_view ContinentNameOf(TContinent continent) {
+  const auto index = static_cast<std::size_t>(continent);
+  return index == 0 || index > kContinentNames.size() ? std::string_view()
+                                                      : kContinentNames[index - 1];
+}
+
 TCallPlaces::TCallPlaces(const TCountryTable* table, TNameCache& names)
     : table_(table), names_(names), entries_(1024) {}
 

@@ -16,6 +16,8 @@ enum class TContinent : std::uint8_t { kNone, kEU, kAS, kAF, kNA, kSA, kOC, kAN 
 
 // The continent of cty.dat's two letters (EU, AS, ...); kNone for anything else.
 TContinent ContinentNamed(std::string_view name);
+// The two letters of a continent; empty for kNone.
+std::string_view ContinentNameOf(TContinent continent);
 
 // Where a call is, in the few bytes a run keeps for every station: its country as the id of the
 // country's primary prefix ("SP") in the run's name table, its continent and zones. Country

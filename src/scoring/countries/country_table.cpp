@@ -82,6 +82,20 @@ TCountryTable TCountryTable::FromText(std::string_view text, const std::string& 
   for (const TCountryEntity& entity : file.Entities) {
     table.entities_.push_back({entity.Country, entity.Prefix});
   }
+  table.zones_.resize(file.Entities.size());
+  auto addZones = [&](const TCountryPlacement& placement) {
+    TCountryZones& zones = table.zones_[placement.Entity];
+    if (placement.CqZone > 0 && placement.CqZone < 64) {
+      zones.Cq |= std::uint64_t{1} << placement.CqZone;
+    }
+    if (placement.ItuZone > 0 && placement.ItuZone < 128) {
+      zones.Itu[placement.ItuZone / 64] |= std::uint64_t{1} << (placement.ItuZone % 64);
+    }
+  };
+  for (std::uint32_t e = 0; e < file.Entities.size(); ++e) {
+    addZones(file.Entities[e].Home);
+    table.entityOfPrefix_.try_emplace(file.Entities[e].Prefix, e);
+  }
   TStringMap<TCountryPlacement> prefixes;
   TAliasFiler wholeCalls(file, fileName, true, table.wholeCalls_);
   TAliasFiler prefixFiler(file, fileName, false, prefixes);
@@ -90,6 +104,7 @@ TCountryTable TCountryTable::FromText(std::string_view text, const std::string& 
       continue;
     }
     (alias.WholeCall ? wholeCalls : prefixFiler).File(alias);
+    addZones(alias.Placement);
   }
   table.wholeCallFilter_ = THashFilter(table.wholeCalls_.size());
   for (const auto& wholeCall : table.wholeCalls_) {
@@ -121,6 +136,19 @@ TCallLocation TCountryTable::LocationOf(const TCountryPlacement& placement) cons
   const TEntityName& entity = entities_[placement.Entity];
   return {entity.Country, entity.Prefix, std::string(kContinentCodes[placement.Continent]),
           placement.CqZone, placement.ItuZone};
+}
+
+std::optional<std::string_view> TCountryTable::CountryNamed(std::string_view primaryPrefix) const {
+  const auto found = entityOfPrefix_.find(primaryPrefix);
+  if (found == entityOfPrefix_.end()) {
+    return std::nullopt;
+  }
+  return entities_[found->second].Country;
+}
+
+const TCountryZones* TCountryTable::ZonesOf(std::string_view primaryPrefix) const {
+  const auto found = entityOfPrefix_.find(primaryPrefix);
+  return found == entityOfPrefix_.end() ? nullptr : &zones_[found->second];
 }
 
 std::optional<TCallLocation> TCountryTable::Locate(std::string_view call) const {

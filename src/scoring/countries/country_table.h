@@ -1,6 +1,8 @@
 // cty.dat as a table that places calls: read once, then asked by every thread of a run.
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -23,6 +25,19 @@ struct TCallLocation {
   int ItuZone = 0;
 
   bool operator==(const TCallLocation&) const = default;
+};
+
+// The zones of a country: those of its own line and of every prefix and call cty.dat lists for
+// it (the United States span CQ zones 3, 4 and 5).
+struct TCountryZones {
+  std::uint64_t Cq = 0;                // bit z for CQ zone z, 1 to 40
+  std::array<std::uint64_t, 2> Itu{};  // bit z for ITU zone z, 1 to 90
+
+  bool HasCq(int zone) const { return zone > 0 && zone < 64 && (Cq >> zone & 1) != 0; }
+  bool HasItu(int zone) const {
+    return zone > 0 && zone < 128 &&
+           (Itu[static_cast<std::size_t>(zone / 64)] >> (zone % 64) & 1) != 0;
+  }
 };
 
 // The countries, continents and zones of cty.dat (country-files.com), read once and then asked
@@ -52,6 +67,11 @@ class TCountryTable {
   // is maritime or aeronautical mobile (/MM, /AM), which count for no entity.
   std::optional<TCallLocation> Locate(std::string_view call) const;
 
+  // The name and the zones of the country whose primary prefix is given (as TCallLocation's
+  // Prefix); nothing for a prefix that is no country's.
+  std::optional<std::string_view> CountryNamed(std::string_view primaryPrefix) const;
+  const TCountryZones* ZonesOf(std::string_view primaryPrefix) const;
+
  private:
   struct TEntityName {
     std::string Country;
@@ -64,6 +84,8 @@ class TCountryTable {
   TCallLocation LocationOf(const TCountryPlacement& placement) const;
 
   std::vector<TEntityName> entities_;
+  std::vector<TCountryZones> zones_;          // by entity
+  TStringMap<std::uint32_t> entityOfPrefix_;  // primary prefix to entity
   TStringMap<TCountryPlacement> wholeCalls_;
   // Most calls are not listed whole: this says so without a look into the map.
   THashFilter wholeCallFilter_;

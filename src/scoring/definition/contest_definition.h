@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "scoring/countries/country_list.h"
@@ -51,6 +52,12 @@ struct TSenderCondition {
   bool Empty() const { return Countries.empty() && Continents.empty(); }
 };
 
+// A condition on a header tag of the log: its value is one of Values (upper-case).
+struct TTagCondition {
+  std::string Tag;
+  std::vector<std::string> Values;
+};
+
 // One of the fields a choice may stand for, taken when When holds for the sender and Unless does
 // not (Unless is empty when nothing is excluded).
 struct TFieldChoice {
@@ -58,6 +65,9 @@ struct TFieldChoice {
   TSenderCondition When;
   std::optional<TSenderCondition> Unless;
 };
+
+// A check of a received value against cty.dat: the worked station's CQ or ITU zone.
+enum class TFieldCheck : std::uint8_t { kNone, kCqZone, kItuZone };
 
 // A named exchange field. A plain field has a pattern, a list of values or both, which every
 // value must match; a choice stands for one of several plain fields, chosen by the station that
@@ -83,6 +93,14 @@ struct TExchangeField {
   // Its Pattern and Matcher take the locators it accepts, and it compares with case ignored.
   bool Locator = false;
   std::uint8_t LocatorLength = 4;
+  // Only the stations this holds for send the field; for the others it is no part of the
+  // exchange (a Polish station sends its county, a foreign one a serial alone).
+  std::optional<TSenderCondition> SentBy;
+  // Values that mean the same (KW, 1000 and 1K of a power): each group's values compare, and
+  // count as multipliers, as its first. Upper-case, as the field compares them.
+  std::vector<std::vector<std::string>> Equivalents;
+  // A received value checked against where cty.dat puts the station that sent it.
+  TFieldCheck Check = TFieldCheck::kNone;
 
   bool IsChoice() const { return !Choices.empty(); }
 };
@@ -95,6 +113,9 @@ struct TQsoLayout {
   std::vector<std::size_t> Sent;  // indexes into TContestDefinition::Fields
   std::vector<std::size_t> Received;
   TTransmitterId Transmitter = TTransmitterId::kOptional;
+  // With an optional id: the categories whose logs must give it on every QSO line (the
+  // multi-transmitter ones), each a list of tag conditions that must all hold.
+  std::vector<std::vector<TTagCondition>> TransmitterRequiredFor;
 };
 
 // Which contacts with the same station count only once: on the same band, on the same band and
@@ -133,7 +154,20 @@ enum class TRelation : std::uint8_t {
   kSameCountry,
   kOtherCountry,
   kSameContinent,
-  kOtherContinent
+  kOtherContinent,
+  // by the zones cty.dat gives the two stations
+  kSameCqZone,
+  kOtherCqZone,
+  kSameItuZone,
+  kOtherItuZone,
+};
+
+// A condition on one field of one side's exchange: it holds when the exchange holds the field (a
+// choice that took it, a field its sender sends) with one of Values, or with any value when
+// Values is empty.
+struct TFieldValueCondition {
+  std::size_t Field = 0;            // a plain field of that side, named there or chosen there
+  std::vector<std::string> Values;  // as the field compares them (see FieldKeyText)
 };
 
 // A condition on a contact: every part given must hold.
@@ -145,6 +179,35 @@ struct TContactCondition {
   TCabrilloBandSet Bands = kAllBands;
   TModeSet Modes = kAllModes;
   TRelation Relation = TRelation::kAny;
+  // The zones cty.dat gives the two stations.
+  std::vector<int> OwnCqZones;
+  std::vector<int> WorkedCqZones;
+  std::vector<int> OwnItuZones;
+  std::vector<int> WorkedItuZones;
+  // Values of the exchange sent and received in the contact.
+  std::vector<TFieldValueCondition> Sent;
+  std::vector<TFieldValueCondition> Received;
+  // Fields whose received value is the same as (or differs from) the one sent: both sides must
+  // hold the field.
+  std::vector<std::size_t> Same;
+  std::vector<std::size_t> Different;
+};
+
+// A condition on a whole log, for its category and its rankings: its header tags, where its
+// station is, the values it sends (each field's most frequent one) and the category it is in.
+struct TLogCondition {
+  std::vector<TTagCondition> Tags;
+  std::vector<std::string> OwnCountries;
+  std::vector<std::string> OwnContinents;
+  std::vector<int> OwnCqZones;
+  std::vector<int> OwnItuZones;
+  std::vector<TFieldValueCondition> Sent;
+  std::vector<std::string> Categories;  // in-category: names of [[category]] entries
+
+  bool NeedsPlace() const {
+    return !OwnCountries.empty() || !OwnContinents.empty() || !OwnCqZones.empty() ||
+           !OwnItuZones.empty();
+  }
 };
 
 // A row of the points table: the first row whose When holds and whose Unless does not gives the
@@ -177,6 +240,55 @@ struct TMultiplier {
   std::uint32_t Bonus = 0;
   TContactCondition When;
   std::optional<TContactCondition> Unless;
+};
+// The most [[multiplier]] tables a definition may have: a log's score keeps each value it counts
+// with the number of its multiplier in one byte.
+inline constexpr std::size_t kMaxMultipliers = 256;
+
+// Points added to the score (after the multiplying): for each distinct station of Calls worked,
+// counted once in the contest, per band or per band and mode; or for each distinct value of a
+// multiplier, as it counts them.
+enum class TBonusPer : std::uint8_t { kContest, kBand, kBandMode };
+struct TBonus {
+  std::string Name;
+  std::uint32_t Points = 0;
+  std::vector<std::string> Calls;         // upper-case; empty for a multiplier's bonus
+  std::optional<std::size_t> Multiplier;  // index into TContestDefinition::Multipliers
+  TBonusPer Per = TBonusPer::kContest;
+  TContactCondition When;
+  std::optional<TContactCondition> Unless;
+};
+
+// One of the contest's own categories: a log is in the first whose When holds and whose Unless
+// does not.
+struct TNamedCategory {
+  std::string Name;
+  TLogCondition When;
+  std::optional<TLogCondition> Unless;
+  std::size_t Line = 0;
+};
+
+// A ranking beside the categories' tables: the logs it takes, grouped by each part of By in turn
+// (by category and continent: SOAB CW Europe, SOAB CW Asia, ...) and ranked within each group.
+enum class TRankingPart : std::uint8_t {
+  kCategory,
+  kCountry,
+  kContinent,
+  kCqZone,
+  kItuZone,
+  kTag,        // the value of a header tag (CATEGORY-OVERLAY)
+  kSentField,  // the value the station sends in a field (its state, its county)
+};
+struct TRankingKey {
+  TRankingPart Part = TRankingPart::kCategory;
+  std::string Tag;        // kTag
+  std::size_t Field = 0;  // kSentField
+};
+struct TRanking {
+  std::string Name;
+  std::vector<TRankingKey> By;
+  TLogCondition When;
+  std::optional<TLogCondition> Unless;
 };
 
 // Points by distance: a contact earns the km between the own locator (the locator field's sent
@@ -240,12 +352,26 @@ struct TContestDefinition {
   std::optional<TDistanceRules> Distance;  // points by distance instead of the points table
   std::optional<TEdiMap> Edi;    // how EDI logs map onto the layout; none: they are refused
   std::optional<TAdifMap> Adif;  // how ADIF logs map onto the layout; none: they are refused
+  std::string RulesPolish;       // the rules for the Polish page, when they differ
+  std::vector<TBonus> Bonuses;
+  // The entry's CATEGORY-BAND and CATEGORY-MODE decide which contacts score: a single-band or
+  // single-mode entry scores its band or mode alone.
+  bool EntryBand = false;
+  bool EntryMode = false;
+  std::vector<TNamedCategory> NamedCategories;  // none: the categories of ResultsBy
+  std::vector<TRanking> Rankings;
 
   // The exchange slots of a contact: the sent fields, then the received ones.
   std::size_t SlotCount() const { return Layout.Sent.size() + Layout.Received.size(); }
   const TCategoryTag* CategoryTag(std::string_view tag) const;
   // Whether a choice depends on where its sender is: only then does reading a log need cty.dat.
   bool ChoicesDependOnPlace() const;
+  // Whether reading a log needs to know where stations are: a choice, or a field only some
+  // stations send, depends on it.
+  bool ReadingNeedsPlaces() const;
+  // The side's slots where a plain field stands, each with the choice it must be there (0 for a
+  // field the layout names): where a condition or a ranking finds the field's value.
+  std::vector<std::pair<std::size_t, std::uint8_t>> SlotsOf(std::size_t field, bool received) const;
 };
 
 }  // namespace logwer

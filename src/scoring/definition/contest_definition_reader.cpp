@@ -15,368 +15,23 @@
 #include "checking/text/ascii_text.h"
 #include "scoring/countries/call_place.h"
 #include "scoring/data_files/source_error.h"
+#include "scoring/definition/bonus_reader.h"
+#include "scoring/definition/category_reader.h"
+#include "scoring/definition/condition_reader.h"
+#include "scoring/definition/definition_keys.h"
+#include "scoring/definition/definition_text_check.h"
+#include "scoring/definition/field_rules_reader.h"
 #include "scoring/definition/utc_minute.h"
 
 namespace logwer {
 
 namespace {
 
+using namespace definition_keys;
+
 constexpr std::size_t kMaxSlotsPerSide = 16;
 constexpr std::size_t kMaxChoices =
     32;  // a contact keeps the choice in one byte, a mask in 32 bits
-
-std::size_t LineOf(const toml::node& node) {
-  return node.source().begin.line;
-}
-
-std::string Quoted(std::string_view text) {
-  return "\"" + std::string(text) + "\"";
-}
-
-std::string Joined(const std::vector<std::string_view>& items) {
-  std::string text;
-  for (const std::string_view item : items) {
-    if (!text.empty()) {
-      text += ", ";
-    }
-    text += item;
-  }
-  return text;
-}
-
-// What is read from one definition file, and how its faults are raised.
-class TDefinitionSource {
- public:
-  explicit TDefinitionSource(std::string file) : file_(std::move(file)) {}
-  const std::string& File() const { return file_; }
-  [[noreturn]] void Fail(std::size_t line, const std::string& message) const {
-    throw ESourceError(file_, line, message);
-  }
-  [[noreturn]] void Fail(const toml::node& node, const std::string& message) const {
-    Fail(LineOf(node), message);
-  }
-
- private:
-  std::string file_;
-};
-
-// The keys of one table, taken one by one by name; Finish() refuses any key that nothing took,
-// so that a misspelt key is an error and not a rule silently left out.
-class TKeys {
- public:
-  TKeys(const TDefinitionSource& source, const toml::table& table, std::string where)
-      : source_(source), table_(table), where_(std::move(where)) {}
-
-  const TDefinitionSource& Source() const { return source_; }
-  std::size_t Line() const { return LineOf(table_); }
-
-  const toml::node* Take(std::string_view key) {
-    taken_.emplace(key);
-    return table_.get(key);
-  }
-  const toml::node& Require(std::string_view key) {
-    const toml::node* node = Take(key);
-    if (node == nullptr) {
-      source_.Fail(Line(), where_ + " needs " + Quoted(key));
-    }
-    return *node;
-  }
-
-  // Every key of the table, for the tables whose keys are names (the fields, the categories).
-  std::vector<std::pair<std::string, const toml::node*>> All() {
-    std::vector<std::pair<std::string, const toml::node*>> all;
-    for (const auto& [key, node] : table_) {
-      taken_.emplace(key.str());
-      all.emplace_back(std::string(key.str()), &node);
-    }
-    // In the order of the file, which the messages and the field numbers follow.
-    std::stable_sort(all.begin(), all.end(), [](const auto& a, const auto& b) {
-      return LineOf(*a.second) < LineOf(*b.second);
-    });
-    return all;
-  }
-
-  void Finish() const {
-    const toml::key* first = nullptr;
-    for (const auto& [key, node] : table_) {
-      if (!taken_.contains(std::string(key.str())) &&
-          (first == nullptr || key.source().begin.line < first->source().begin.line)) {
-        first = &key;
-      }
-    }
-    if (first != nullptr) {
-      source_.Fail(first->source().begin.line,
-                   "unknown key " + Quoted(first->str()) + " in " + where_);
-    }
-  }
-
- private:
-  const TDefinitionSource& source_;
-  const toml::table& table_;
-  std::string where_;
-  std::set<std::string, std::less<>> taken_;
-};
-
-// The typed values of a definition, each refused with its key's name when it has another type.
-std::string Text(const TDefinitionSource& source, const toml::node& node, std::string_view key) {
-  const auto* text = node.as_string();
-  if (text == nullptr) {
-    source.Fail(node, Quoted(key) + " must be a text in quotes");
-  }
-  return text->get();
-}
-
-// A text the reports show: one line, without control characters.
-std::string ShownText(const TDefinitionSource& source, const toml::node& node,
-                      std::string_view key) {
-  std::string text = Text(source, node, key);
-  if (std::any_of(text.begin(), text.end(),
-                  [](char c) { return static_cast<unsigned char>(c) < 32 || c == 127; })) {
-    source.Fail(node, Quoted(key) + " must be one line without control characters");
-  }
-  return text;
-}
-
-bool Boolean(const TDefinitionSource& source, const toml::node& node, std::string_view key) {
-  const auto* value = node.as_boolean();
-  if (value == nullptr) {
-    source.Fail(node, Quoted(key) + " must be true or false");
-  }
-  return value->get();
-}
-
-std::int64_t WholeNumber(const TDefinitionSource& source, const toml::node& node,
-                         std::string_view key, std::int64_t least, std::int64_t most) {
-  const auto* value = node.as_integer();
-  if (value == nullptr || value->get() < least || value->get() > most) {
-    source.Fail(node, Quoted(key) + " must be a whole number from " + std::to_string(least) +
-                          " to " + std::to_string(most));
-  }
-  return value->get();
-}
-
-double Multiple(const TDefinitionSource& source, const toml::node& node, std::string_view key) {
-  std::optional<double> value;
-  if (const auto* integer = node.as_integer()) {
-    value = static_cast<double>(integer->get());
-  } else if (const auto* real = node.as_floating_point()) {
-    value = real->get();
-  }
-  if (!value || !std::isfinite(*value) || *value < 0 || *value > 1000) {
-    source.Fail(node, Quoted(key) + " must be a number from 0 to 1000");
-  }
-  return *value;
-}
-
-const toml::table& Table(const TDefinitionSource& source, const toml::node& node,
-                         std::string_view key) {
-  const auto* table = node.as_table();
-  if (table == nullptr) {
-    source.Fail(node, Quoted(key) + " must be a table");
-  }
-  return *table;
-}
-
-// The tables of an array written as [[key]] blocks (or as a list of inline tables).
-std::vector<const toml::table*> Tables(const TDefinitionSource& source, const toml::node& node,
-                                       std::string_view key) {
-  const auto* array = node.as_array();
-  std::vector<const toml::table*> tables;
-  if (array != nullptr) {
-    for (const toml::node& item : *array) {
-      const auto* table = item.as_table();
-      if (table == nullptr) {
-        array = nullptr;
-        break;
-      }
-      tables.push_back(table);
-    }
-  }
-  if (array == nullptr) {
-    source.Fail(node, Quoted(key) + " must be tables, written as [[" + std::string(key) + "]]");
-  }
-  return tables;
-}
-
-// A text, or a list of texts; each with its line, for the messages about one item.
-struct TTextItem {
-  std::string Text;
-  std::size_t Line = 0;
-};
-std::vector<TTextItem> TextList(const TDefinitionSource& source, const toml::node& node,
-                                std::string_view key) {
-  std::vector<TTextItem> items;
-  if (const auto* text = node.as_string()) {
-    items.push_back({text->get(), LineOf(node)});
-    return items;
-  }
-  const auto* array = node.as_array();
-  if (array == nullptr) {
-    source.Fail(node, Quoted(key) + " must be a list of texts in quotes");
-  }
-  for (const toml::node& item : *array) {
-    items.push_back({Text(source, item, key), LineOf(item)});
-  }
-  return items;
-}
-
-// A text that must be one of a few words.
-template <typename TValue>
-TValue OneOf(const TDefinitionSource& source, const toml::node& node, std::string_view key,
-             std::initializer_list<std::pair<std::string_view, TValue>> words) {
-  const std::string text = Text(source, node, key);
-  std::vector<std::string_view> names;
-  for (const auto& [word, value] : words) {
-    if (text == word) {
-      return value;
-    }
-    names.push_back(word);
-  }
-  source.Fail(node, Quoted(key) + " must be one of " + Joined(names) + ", not " + Quoted(text));
-}
-
-// Values a log is compared with: ASCII, without blanks, which end a field in the log.
-std::string FieldValue(const TDefinitionSource& source, const TTextItem& item) {
-  if (item.Text.empty()) {
-    source.Fail(item.Line, "a value may not be empty");
-  }
-  for (const char c : item.Text) {
-    const auto byte = static_cast<unsigned char>(c);
-    if (byte <= 32 || byte > 126) {
-      source.Fail(item.Line, "the value " + Quoted(item.Text) +
-                                 " may hold only ASCII characters other than the blank");
-    }
-  }
-  return UpperCased(item.Text);
-}
-
-TCabrilloBandSet Bands(const TDefinitionSource& source, const toml::node& node,
-                       std::string_view key) {
-  TCabrilloBandSet bands = 0;
-  for (const TTextItem& item : TextList(source, node, key)) {
-    const std::optional<TCabrilloBand> band = BandNamed(item.Text);
-    if (!band) {
-      std::vector<std::string_view> names;
-      for (int b = 0; b < kCabrilloBandCount; ++b) {
-        names.push_back(BandName(static_cast<TCabrilloBand>(b)));
-      }
-      source.Fail(item.Line,
-                  "unknown band " + Quoted(item.Text) + "; the bands are " + Joined(names));
-    }
-    bands |= BandBit(*band);
-  }
-  if (bands == 0) {
-    source.Fail(node, Quoted(key) + " must name at least one band");
-  }
-  return bands;
-}
-
-TModeSet Modes(const TDefinitionSource& source, const toml::node& node, std::string_view key) {
-  TModeSet modes = 0;
-  for (const TTextItem& item : TextList(source, node, key)) {
-    const std::optional<TMode> mode = ModeOfField(item.Text);
-    if (!mode) {
-      source.Fail(item.Line, "unknown mode " + Quoted(item.Text) +
-                                 "; the modes are CW, PH, FM, RY and DG (SSB, USB, LSB and AM "
-                                 "are PH)");
-    }
-    modes |= ModeBit(*mode);
-  }
-  if (modes == 0) {
-    source.Fail(node, Quoted(key) + " must name at least one mode");
-  }
-  return modes;
-}
-
-std::vector<std::string> Countries(const TDefinitionSource& source, const toml::node& node,
-                                   std::string_view key) {
-  std::vector<std::string> countries;
-  for (const TTextItem& item : TextList(source, node, key)) {
-    countries.push_back(FieldValue(source, item));
-  }
-  return countries;
-}
-
-std::vector<std::string> Continents(const TDefinitionSource& source, const toml::node& node,
-                                    std::string_view key) {
-  std::vector<std::string> continents;
-  for (const TTextItem& item : TextList(source, node, key)) {
-    const std::string continent = UpperCased(item.Text);
-    if (ContinentNamed(continent) == TContinent::kNone) {
-      source.Fail(item.Line, "unknown continent " + Quoted(item.Text) +
-                                 "; the continents are EU, AS, AF, NA, SA, OC and AN");
-    }
-    continents.push_back(continent);
-  }
-  return continents;
-}
-
-// A condition on the station that sends a value: { country = [...], continent = [...] }.
-// An "unless" that names nothing would hold for everyone and take out all it stands beside.
-const toml::table& ConditionTable(const TDefinitionSource& source, const toml::node& node,
-                                  std::string_view key) {
-  const toml::table& table = Table(source, node, key);
-  if (key == "unless" && table.empty()) {
-    source.Fail(node, "\"unless\" must name a condition");
-  }
-  return table;
-}
-
-TSenderCondition SenderCondition(const TDefinitionSource& source, const toml::node& node,
-                                 std::string_view key) {
-  TKeys keys(source, ConditionTable(source, node, key), Quoted(key));
-  TSenderCondition condition;
-  if (const toml::node* countries = keys.Take("country")) {
-    condition.Countries = Countries(source, *countries, "country");
-  }
-  if (const toml::node* continents = keys.Take("continent")) {
-    condition.Continents = Continents(source, *continents, "continent");
-  }
-  keys.Finish();
-  return condition;
-}
-
-// A condition on a contact, for the points table and the multipliers.
-TContactCondition ContactCondition(const TDefinitionSource& source, const toml::node& node,
-                                   std::string_view key) {
-  TKeys keys(source, ConditionTable(source, node, key), Quoted(key));
-  TContactCondition condition;
-  if (const toml::node* value = keys.Take("own-country")) {
-    condition.OwnCountries = Countries(source, *value, "own-country");
-  }
-  if (const toml::node* value = keys.Take("worked-country")) {
-    condition.WorkedCountries = Countries(source, *value, "worked-country");
-  }
-  if (const toml::node* value = keys.Take("own-continent")) {
-    condition.OwnContinents = Continents(source, *value, "own-continent");
-  }
-  if (const toml::node* value = keys.Take("worked-continent")) {
-    condition.WorkedContinents = Continents(source, *value, "worked-continent");
-  }
-  if (const toml::node* value = keys.Take("band")) {
-    condition.Bands = Bands(source, *value, "band");
-  }
-  if (const toml::node* value = keys.Take("mode")) {
-    condition.Modes = Modes(source, *value, "mode");
-  }
-  if (const toml::node* value = keys.Take("relation")) {
-    condition.Relation = OneOf<TRelation>(source, *value, "relation",
-                                          {{"same-country", TRelation::kSameCountry},
-                                           {"other-country", TRelation::kOtherCountry},
-                                           {"same-continent", TRelation::kSameContinent},
-                                           {"other-continent", TRelation::kOtherContinent}});
-  }
-  keys.Finish();
-  return condition;
-}
-
-std::optional<TContactCondition> OptionalContactCondition(const TDefinitionSource& source,
-                                                          TKeys& keys, std::string_view key) {
-  if (const toml::node* node = keys.Take(key)) {
-    return ContactCondition(source, *node, key);
-  }
-  return std::nullopt;
-}
 
 // A period's start or end: a TOML date and time, in UTC when it carries no offset.
 std::int64_t PeriodMinute(const TDefinitionSource& source, const toml::node& node,
@@ -486,8 +141,14 @@ class TFieldReader {
     if (const toml::node* glued = keys.Take("glued")) {
       field.Glued = Boolean(source_, *glued, "glued");
     }
+    if (const toml::node* sentBy = keys.Take("sent-by")) {
+      field.SentBy = SenderCondition(source_, *sentBy, "sent-by");
+      if (field.SentBy->Empty()) {
+        source_.Fail(*sentBy, "\"sent-by\" must name who sends the field");
+      }
+    }
     if (const toml::node* choose = keys.Take("choose")) {
-      for (const char* plainKey : {"pattern", "values", "compare"}) {
+      for (const char* plainKey : {"pattern", "values", "compare", "equivalent", "check"}) {
         if (const toml::node* plain = keys.Take(plainKey)) {
           source_.Fail(*plain, "a field with \"choose\" takes its " + std::string(plainKey) +
                                    " from the fields it chooses among");
@@ -540,7 +201,7 @@ class TFieldReader {
     if (const toml::node* pattern = keys.Take("pattern")) {
       const std::string text = Text(source_, *pattern, "pattern");
       try {
-        field.Pattern.emplace(text);
+        field.Pattern.emplace(text, patterns_);
       } catch (const EPatternError& error) {
         source_.Fail(*pattern, "the pattern " + Quoted(text) + " of field " + Quoted(field.Name) +
                                    ": " + error.what() + " (at character " +
@@ -584,10 +245,16 @@ class TFieldReader {
                                    "more than digits");
       }
     }
+    if (const toml::node* equivalent = keys.Take("equivalent")) {
+      ReadEquivalents(source_, *equivalent, field);
+    }
+    if (const toml::node* check = keys.Take("check")) {
+      ReadFieldCheck(source_, *check, field);
+    }
   }
 
   // The values as one pattern, each character taken as itself.
-  static void SetMatcher(TExchangeField& field) {
+  void SetMatcher(TExchangeField& field) {
     if (field.Values.empty()) {
       field.Matcher = field.Pattern;
       return;
@@ -603,7 +270,7 @@ class TFieldReader {
       }
     }
     try {
-      field.Matcher.emplace(alternatives);
+      field.Matcher.emplace(alternatives, patterns_);
     } catch (const EPatternError&) {
       field.Matcher = field.Pattern;
       field.ValuesBeyondMatcher = true;
@@ -657,7 +324,30 @@ class TFieldReader {
   const TDefinitionSource& source_;
   TContestDefinition& definition_;
   std::vector<const toml::table*> tables_;
+  TPatternBudget patterns_;  // what all the patterns may take together
 };
+
+// transmitter-id = { required-for = [{ CATEGORY-... = ... }, ...] }: optional, but required of the
+// logs of the categories named (each a table of tags that must all hold).
+void ReadTransmitterCategories(const TDefinitionSource& source, const toml::node& node,
+                               TContestDefinition& definition) {
+  TKeys keys(source, Table(source, node, "transmitter-id"), "\"transmitter-id\"");
+  const toml::node& requiredFor = keys.Require("required-for");
+  keys.Finish();
+  definition.Layout.Transmitter = TTransmitterId::kOptional;
+  if (requiredFor.is_table()) {
+    definition.Layout.TransmitterRequiredFor.push_back(
+        TagConditions(source, requiredFor, "required-for", definition));
+    return;
+  }
+  for (const toml::table* table : Tables(source, requiredFor, "required-for")) {
+    definition.Layout.TransmitterRequiredFor.push_back(
+        TagConditions(source, *table, "required-for", definition));
+  }
+  if (definition.Layout.TransmitterRequiredFor.empty()) {
+    source.Fail(requiredFor, "\"required-for\" must name a category");
+  }
+}
 
 void ReadLayout(const TDefinitionSource& source, const toml::node& node, const TFieldReader& fields,
                 TContestDefinition& definition) {
@@ -687,11 +377,15 @@ void ReadLayout(const TDefinitionSource& source, const toml::node& node, const T
     }
   }
   if (const toml::node* transmitter = keys.Take("transmitter-id")) {
-    definition.Layout.Transmitter =
-        OneOf<TTransmitterId>(source, *transmitter, "transmitter-id",
-                              {{"none", TTransmitterId::kNone},
-                               {"optional", TTransmitterId::kOptional},
-                               {"required", TTransmitterId::kRequired}});
+    if (transmitter->is_table()) {
+      ReadTransmitterCategories(source, *transmitter, definition);
+    } else {
+      definition.Layout.Transmitter =
+          OneOf<TTransmitterId>(source, *transmitter, "transmitter-id",
+                                {{"none", TTransmitterId::kNone},
+                                 {"optional", TTransmitterId::kOptional},
+                                 {"required", TTransmitterId::kRequired}});
+    }
   }
   keys.Finish();
 
@@ -718,6 +412,16 @@ void ReadLayout(const TDefinitionSource& source, const toml::node& node, const T
       source.Fail(field.Line, "field " + Quoted(field.Name) +
                                   " is glued, but only a choice uses it; \"glued\" belongs on "
                                   "the field [qso] names");
+    }
+    if (field.SentBy && !inLayout[i]) {
+      source.Fail(field.Line, "field " + Quoted(field.Name) +
+                                  " has \"sent-by\", but only a choice uses it; \"sent-by\" "
+                                  "belongs on the field [qso] names");
+    }
+    if (field.Check != TFieldCheck::kNone && definition.SlotsOf(i, true).empty()) {
+      source.Fail(field.Line, "field " + Quoted(field.Name) +
+                                  " has \"check\", but no station receives it: only a received "
+                                  "value is checked");
     }
   }
 }
@@ -775,16 +479,17 @@ void ReadPenalties(const TDefinitionSource& source, const toml::node& node, TPen
 }
 
 void ReadPoints(const TDefinitionSource& source, const toml::node& node,
-                std::vector<TPointsRow>& points) {
+                TContestDefinition& definition) {
+  std::vector<TPointsRow>& points = definition.Points;
   for (const toml::table* table : Tables(source, node, "points")) {
     TKeys keys(source, *table, "a [[points]] row");
     TPointsRow row;
     row.Points =
         static_cast<std::uint32_t>(WholeNumber(source, keys.Require("points"), "points", 0, 1000));
     if (const toml::node* when = keys.Take("when")) {
-      row.When = ContactCondition(source, *when, "when");
+      row.When = ContactCondition(source, *when, "when", definition);
     }
-    row.Unless = OptionalContactCondition(source, keys, "unless");
+    row.Unless = OptionalContactCondition(source, keys, "unless", definition);
     keys.Finish();
     points.push_back(std::move(row));
   }
@@ -830,7 +535,12 @@ std::size_t ReceivedLocatorField(const TDefinitionSource& source, const TKeys& k
 
 void ReadMultipliers(const TDefinitionSource& source, const toml::node& node,
                      const TFieldReader& fields, TContestDefinition& definition) {
-  for (const toml::table* table : Tables(source, node, "multiplier")) {
+  const std::vector<const toml::table*> tables = Tables(source, node, "multiplier");
+  if (tables.size() > kMaxMultipliers) {
+    source.Fail(LineOf(*tables[kMaxMultipliers]),
+                "more than " + std::to_string(kMaxMultipliers) + " [[multiplier]] tables");
+  }
+  for (const toml::table* table : tables) {
     TKeys keys(source, *table, "a [[multiplier]]");
     TMultiplier multiplier;
     multiplier.Name = Text(source, keys.Require("name"), "name");
@@ -877,16 +587,12 @@ void ReadMultipliers(const TDefinitionSource& source, const toml::node& node,
           static_cast<std::uint32_t>(WholeNumber(source, *bonus, "bonus", 1, 100000));
     }
     if (const toml::node* when = keys.Take("when")) {
-      multiplier.When = ContactCondition(source, *when, "when");
+      multiplier.When = ContactCondition(source, *when, "when", definition);
     }
-    multiplier.Unless = OptionalContactCondition(source, keys, "unless");
+    multiplier.Unless = OptionalContactCondition(source, keys, "unless", definition);
     keys.Finish();
     definition.Multipliers.push_back(std::move(multiplier));
   }
-}
-
-bool IsCategoryTag(std::string_view tag) {
-  return tag == "CATEGORY" || tag.starts_with("CATEGORY-");
 }
 
 void ReadCategories(const TDefinitionSource& source, const toml::node& node,
@@ -1069,7 +775,15 @@ TContestDefinition ReadDefinition(const TDefinitionSource& source, const toml::t
   TKeys keys(source, root, "the definition");
   definition.Name = ShownText(source, keys.Require("name"), "name");
   if (const toml::node* rules = keys.Take("rules")) {
-    definition.Rules = ShownText(source, *rules, "rules");
+    if (rules->is_table()) {
+      // The rules in each language: { en = "...", pl = "..." }.
+      TKeys languages(source, *rules->as_table(), "\"rules\"");
+      definition.Rules = ShownText(source, languages.Require("en"), "en");
+      definition.RulesPolish = ShownText(source, languages.Require("pl"), "pl");
+      languages.Finish();
+    } else {
+      definition.Rules = ShownText(source, *rules, "rules");
+    }
   }
   if (const toml::node* bands = keys.Take("bands")) {
     definition.Bands = Bands(source, *bands, "bands");
@@ -1098,7 +812,7 @@ TContestDefinition ReadDefinition(const TDefinitionSource& source, const toml::t
     ReadPenalties(source, *penalties, definition.Penalties);
   }
   if (const toml::node* points = keys.Take("points")) {
-    ReadPoints(source, *points, definition.Points);
+    ReadPoints(source, *points, definition);
   }
   if (const toml::node* multipliers = keys.Take("multiplier")) {
     ReadMultipliers(source, *multipliers, fields, definition);
@@ -1107,6 +821,18 @@ TContestDefinition ReadDefinition(const TDefinitionSource& source, const toml::t
     TKeys scoreKeys(source, Table(source, *score, "score"), "[score]");
     if (const toml::node* perBand = scoreKeys.Take("per-band")) {
       definition.ScorePerBand = Boolean(source, *perBand, "per-band");
+    }
+    if (const toml::node* entry = scoreKeys.Take("entry")) {
+      for (const TTextItem& item : TextList(source, *entry, "entry")) {
+        bool& limit = item.Text == "band" ? definition.EntryBand : definition.EntryMode;
+        if (item.Text != "band" && item.Text != "mode") {
+          source.Fail(item.Line,
+                      "\"entry\" names what of the entry decides which contacts "
+                      "score: band (CATEGORY-BAND) or mode (CATEGORY-MODE), not " +
+                          Quoted(item.Text));
+        }
+        limit = true;
+      }
     }
     scoreKeys.Finish();
   }
@@ -1122,6 +848,16 @@ TContestDefinition ReadDefinition(const TDefinitionSource& source, const toml::t
   if (const toml::node* adif = keys.Take("adif")) {
     ReadAdifMap(source, *adif, definition);
   }
+  // These name the multipliers, the fields and the permitted values read above.
+  if (const toml::node* bonuses = keys.Take("bonus")) {
+    ReadBonuses(source, *bonuses, definition);
+  }
+  if (const toml::node* named = keys.Take("category")) {
+    ReadNamedCategories(source, *named, definition);
+  }
+  if (const toml::node* rankings = keys.Take("ranking")) {
+    ReadRankings(source, *rankings, definition);
+  }
   keys.Finish();
   return definition;
 }
@@ -1130,9 +866,10 @@ TContestDefinition ReadDefinition(const TDefinitionSource& source, const toml::t
 
 TContestDefinition ParseContestDefinition(std::string_view text, const std::string& fileName) {
   const TDefinitionSource source(fileName);
+  const std::string checked = CheckedDefinitionText(text, fileName);
   toml::table root;
   try {
-    root = toml::parse(text, std::string_view(fileName));
+    root = toml::parse(checked, std::string_view(fileName));
   } catch (const toml::parse_error& error) {
     source.Fail(error.source().begin.line, std::string(error.description()));
   }

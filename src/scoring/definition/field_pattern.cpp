@@ -132,23 +132,50 @@ class TPatternParser {
     return Add(node);
   }
 
-  // A copy of the subtree at index, for the repeats written with counts.
+  // A copy of the subtree at index, for the repeats written with counts. A subtree may be as deep
+  // as the pattern is long (A???...), so it is walked with a stack of its own, children first.
   std::size_t Copy(std::size_t index) {
-    const TNode node = nodes_[index];
-    switch (node.Kind) {
-      case TNode::kSet:
-        return Set(node.Bytes);
-      case TNode::kEmpty:
-        return Empty();
-      case TNode::kStar:
-        return Join(TNode::kStar, Copy(node.Left), 0);
-      case TNode::kConcat:
-      case TNode::kAlternative: {
-        const std::size_t left = Copy(node.Left);
-        return Join(node.Kind, left, Copy(node.Right));
+    struct TStep {
+      std::size_t Node;
+      bool ChildrenDone;
+    };
+    std::vector<TStep> steps{{index, false}};
+    std::vector<std::size_t> copies;  // of the subtrees done, the last on top
+    while (!steps.empty()) {
+      const TStep step = steps.back();
+      steps.pop_back();
+      const TNode node = nodes_[step.Node];
+      const bool two = node.Kind == TNode::kConcat || node.Kind == TNode::kAlternative;
+      if (!step.ChildrenDone && (two || node.Kind == TNode::kStar)) {
+        steps.push_back({step.Node, true});
+        if (two) {
+          steps.push_back({node.Right, false});
+        }
+        steps.push_back({node.Left, false});
+        continue;
+      }
+      switch (node.Kind) {
+        case TNode::kSet:
+          copies.push_back(Set(node.Bytes));
+          break;
+        case TNode::kEmpty:
+          copies.push_back(Empty());
+          break;
+        case TNode::kStar: {
+          const std::size_t left = copies.back();
+          copies.back() = Join(TNode::kStar, left, 0);
+          break;
+        }
+        case TNode::kConcat:
+        case TNode::kAlternative: {
+          const std::size_t right = copies.back();
+          copies.pop_back();
+          copies.back() = Join(node.Kind, copies.back(), right);
+          break;
+        }
       }
     }
-    return Empty();
+    return copies.back();
   }
 
   std::size_t ParseAlternatives() {
@@ -327,12 +354,18 @@ class TPatternParser {
     switch (c) {
       case '(': {
         const std::size_t start = at_;
+        // Each level is a few calls deep; the bound keeps them far from the end of any stack.
+        if (++depth_ > TFieldPattern::kMaxNesting) {
+          Fail("parentheses nested more than " + std::to_string(TFieldPattern::kMaxNesting) +
+               " deep");
+        }
         ++at_;
         const std::size_t inner = ParseAlternatives();
         if (AtEnd()) {
           FailAt(start, "a '(' without its ')'");
         }
         ++at_;
+        --depth_;
         return inner;
       }
       case '[':
@@ -361,13 +394,31 @@ class TPatternParser {
   std::string_view text_;
   std::size_t at_ = 0;
   std::size_t positions_ = 0;
+  std::size_t depth_ = 0;  // of the parentheses open
   std::size_t root_ = 0;
   std::vector<TNode> nodes_;
 };
 
 }  // namespace
 
-TFieldPattern::TFieldPattern(std::string_view text) : text_(text) {
+void TPatternBudget::Spend(std::uint64_t work, std::uint64_t bytes) {
+  work_ += work;
+  bytes_ += bytes;
+  if (work_ > kMaxWork || bytes_ > kMaxBytes) {
+    throw EPatternError(0,
+                        "the definition's patterns are too large together (their automata "
+                        "would take more than " +
+                            std::to_string(kMaxBytes / (1024 * 1024)) +
+                            " MB or too long to build); make them simpler or fewer");
+  }
+}
+
+TFieldPattern::TFieldPattern(std::string_view text) : TFieldPattern(text, TPatternBudget()) {}
+
+TFieldPattern::TFieldPattern(std::string_view text, TPatternBudget&& alone)
+    : TFieldPattern(text, alone) {}
+
+TFieldPattern::TFieldPattern(std::string_view text, TPatternBudget& budget) : text_(text) {
   TPatternParser parser(text);
   std::vector<TNode> nodes = parser.Parse();
 
@@ -382,6 +433,9 @@ TFieldPattern::TFieldPattern(std::string_view text) : text_(text) {
   }
   const std::size_t end = positionBytes.size();
   const std::size_t positionCount = end + 1;
+  // Every set of positions handled costs a step for each of its words.
+  const std::uint64_t setCost = (positionCount + 63) / 64;
+  budget.Spend(setCost * (2 * nodes.size() + positionCount), 0);
 
   // Which positions may come first and last in a match of each node, and which may follow which
   // (the Glushkov construction).
@@ -389,6 +443,7 @@ TFieldPattern::TFieldPattern(std::string_view text) : text_(text) {
   std::vector<TPositions> first(nodes.size(), TPositions(positionCount));
   std::vector<TPositions> last(nodes.size(), TPositions(positionCount));
   std::vector<TPositions> follow(positionCount, TPositions(positionCount));
+  std::uint64_t work = 0;
   for (std::size_t i = 0; i < nodes.size(); ++i) {
     const TNode& node = nodes[i];
     switch (node.Kind) {
@@ -416,14 +471,25 @@ TFieldPattern::TFieldPattern(std::string_view text) : text_(text) {
         if (nullable[node.Right]) {
           last[i].AddAll(last[node.Left]);
         }
-        last[node.Left].ForEach([&](std::size_t p) { follow[p].AddAll(first[node.Right]); });
+        last[node.Left].ForEach([&](std::size_t p) {
+          follow[p].AddAll(first[node.Right]);
+          work += setCost;
+        });
         break;
       case TNode::kStar:
         nullable[i] = true;
         first[i] = first[node.Left];
         last[i] = last[node.Left];
-        last[node.Left].ForEach([&](std::size_t p) { follow[p].AddAll(first[node.Left]); });
+        last[node.Left].ForEach([&](std::size_t p) {
+          follow[p].AddAll(first[node.Left]);
+          work += setCost;
+        });
         break;
+    }
+    work += 4 * setCost;
+    if (work > setCost * 1024) {
+      budget.Spend(work, 0);
+      work = 0;
     }
   }
   const std::size_t root = parser.Root();
@@ -456,6 +522,7 @@ TFieldPattern::TFieldPattern(std::string_view text) : text_(text) {
     }
   }
   classCount_ = classByte.size();
+  work += 256 * setCost * 8;
   // The classes each position matches, so that a state's moves are found in one pass over it.
   std::vector<std::vector<std::uint8_t>> classesOf(end);
   for (std::size_t p = 0; p < end; ++p) {
@@ -466,11 +533,40 @@ TFieldPattern::TFieldPattern(std::string_view text) : text_(text) {
     }
   }
 
+  // The positions kept for going backwards: by class, those that take it, and by position,
+  // those it may follow.
+  words_ = (end + 63) / 64;
+  firstPositions_.assign(words_, 0);
+  lastPositions_.assign(words_, 0);
+  classPositions_.assign(classCount_ * words_, 0);
+  before_.assign(end * words_, 0);
+  budget.Spend(work + (classCount_ + end) * words_, 8 * (classCount_ + end + 2) * words_);
+  work = 0;
+  auto mark = [](std::uint64_t* set, std::size_t p) {
+    set[p / 64] |= std::uint64_t{1} << (p % 64);
+  };
+  for (std::size_t p = 0; p < end; ++p) {
+    if (start.Has(p)) {
+      mark(firstPositions_.data(), p);
+    }
+    follow[p].ForEach([&](std::size_t q) {
+      if (q == end) {
+        mark(lastPositions_.data(), p);
+      } else {
+        mark(before_.data() + q * words_, p);
+      }
+    });
+    for (const std::uint8_t c : classesOf[p]) {
+      mark(classPositions_.data() + c * words_, p);
+    }
+  }
+
   // The subset construction: each state of the automaton is the set of positions a prefix may
   // have reached. State 0 is the dead one (no position), state 1 the start.
   std::map<TPositions, std::uint16_t> stateOf;
   std::vector<TPositions> states;
   auto stateFor = [&](const TPositions& positions) -> std::uint16_t {
+    work += setCost * 16;  // a search of the map
     const auto found = stateOf.find(positions);
     if (found != stateOf.end()) {
       return found->second;
@@ -487,6 +583,7 @@ TFieldPattern::TFieldPattern(std::string_view text) : text_(text) {
   stateFor(start);
   for (std::size_t s = 0; s < states.size(); ++s) {
     std::vector<TPositions> moves(classCount_, TPositions(positionCount));
+    work += classCount_ * setCost;
     states[s].ForEach([&](std::size_t p) {
       if (p == end) {
         return;
@@ -494,12 +591,16 @@ TFieldPattern::TFieldPattern(std::string_view text) : text_(text) {
       for (const std::uint8_t c : classesOf[p]) {
         moves[c].AddAll(follow[p]);
       }
+      work += classesOf[p].size() * setCost;
     });
     const TPositions here = states[s];  // states grows below
     accepting_.push_back(here.Has(end) ? 1 : 0);
     for (std::size_t c = 0; c < classCount_; ++c) {
       transitions_.push_back(static_cast<std::uint32_t>(stateFor(moves[c]) * classCount_));
     }
+    // The state's row of the table.
+    budget.Spend(work, 4 * classCount_ + 1);
+    work = 0;
   }
 }
 
@@ -532,6 +633,42 @@ void TFieldPattern::MatchingPrefixes(std::string_view value,
     }
   }
   std::reverse(lengths.begin(), lengths.end());
+}
+
+// Going backwards through text, active holds the positions that may take the byte at p and be
+// followed, to the end of a part, by what comes after it: by positions active at p + 1, or by
+// an end that ends marks at p + 1.
+void TFieldPattern::MarkMatchStarts(std::string_view text, const std::vector<std::uint8_t>& ends,
+                                    std::vector<std::uint8_t>& starts) const {
+  std::vector<std::uint64_t> active(words_);
+  std::vector<std::uint64_t> next(words_);
+  for (std::size_t p = text.size(); p-- > 0;) {
+    if (ends[p + 1] != 0) {
+      next = lastPositions_;
+    } else {
+      std::fill(next.begin(), next.end(), 0);
+    }
+    for (std::size_t w = 0; w < words_; ++w) {
+      for (std::uint64_t word = active[w]; word != 0; word &= word - 1) {
+        const std::size_t q = w * 64 + static_cast<std::size_t>(std::countr_zero(word));
+        const std::uint64_t* before = before_.data() + q * words_;
+        for (std::size_t v = 0; v < words_; ++v) {
+          next[v] |= before[v];
+        }
+      }
+    }
+    const std::uint64_t* takes =
+        classPositions_.data() + byteClass_[static_cast<unsigned char>(text[p])] * words_;
+    bool begins = false;
+    for (std::size_t w = 0; w < words_; ++w) {
+      next[w] &= takes[w];
+      begins = begins || (next[w] & firstPositions_[w]) != 0;
+    }
+    active.swap(next);
+    if (begins) {
+      starts[p] = 1;
+    }
+  }
 }
 
 }  // namespace logwer

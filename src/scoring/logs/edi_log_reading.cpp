@@ -59,7 +59,8 @@ void TWholeLogReader::ReadEdiLine(std::string_view line, std::uint32_t number, b
     TLogFinding finding;
     finding.Kind = kind;
     finding.Line = number;
-    finding.LineText = line;
+    finding.TextStart = KeepOtherLine(line);
+    finding.TextSize = static_cast<std::uint32_t>(line.size());
     finding.Value = std::move(value);
     finding.Subject = std::move(subject);
     finding.Expected = std::move(expected);
@@ -86,7 +87,8 @@ void TWholeLogReader::ReadEdiLine(std::string_view line, std::uint32_t number, b
       edi.Claims.reserve(
           static_cast<std::size_t>(std::min<std::uint64_t>(edi.Declared.value_or(0), 100000)));
       edi.DeclaredLine = number;
-      edi.DeclaredLineText = line;
+      edi.DeclaredText = KeepOtherLine(line);
+      edi.DeclaredSize = static_cast<std::uint32_t>(line.size());
       if (!edi.Declared) {
         lineFinding(TFindingKind::kBadRecordField, std::string(section->Argument), "QSORecords",
                     "0-999999");
@@ -140,7 +142,8 @@ void TWholeLogReader::TakeEdiHeader(std::string_view key, std::string_view value
       TLogFinding finding;
       finding.Kind = TFindingKind::kBadRecordField;
       finding.Line = number;
-      finding.LineText = line;
+      finding.TextStart = KeepOtherLine(line);
+      finding.TextSize = static_cast<std::uint32_t>(line.size());
       finding.Subject = "PBand";
       finding.Value = value;
       finding.Expected = "145 MHz, 435 MHz, 1,3 GHz ...";
@@ -277,7 +280,8 @@ void TWholeLogReader::JudgeEdiClaims(TLogState& state) {
     TLogFinding finding;
     finding.Kind = TFindingKind::kRecordCountDiffers;
     finding.Line = edi.DeclaredLine;
-    finding.LineText = edi.DeclaredLineText;
+    finding.TextStart = edi.DeclaredText;
+    finding.TextSize = edi.DeclaredSize;
     finding.Value = std::to_string(*edi.Declared);
     finding.Expected = std::to_string(edi.Records);
     log.Findings.push_back(std::move(finding));
@@ -289,7 +293,8 @@ void TWholeLogReader::JudgeEdiClaims(TLogState& state) {
     TLogFinding finding;
     finding.Kind = kind;
     finding.Line = contact.Line;
-    finding.LineText = QsoLine(index);
+    finding.TextStart = QsoLineStart(index);
+    finding.TextSize = static_cast<std::uint32_t>(QsoLine(index).size());
     finding.Subject = std::move(subject);
     finding.Value = std::move(value);
     finding.Expected = std::move(expected);

@@ -20,10 +20,12 @@ enum class TFindingKind : std::uint8_t {
   // About one line of the header.
   kNotCabrilloLine,       // neither a tag nor a QSO line
   kLineTooLong,           // longer than the reader takes; not judged
+  kCtrlZ,                 // a Ctrl-Z, which ends the folder check's reading, with text after it
   kBadCallsign,           // Value: a CALLSIGN that is no call sign
   kCategoryNotPermitted,  // Subject: the tag, Value: its value, Expected: the permitted ones
   kBadClaimedScore,       // Value: a CLAIMED-SCORE that is not a number
   // About one QSO line.
+  kQsoLineTooLong,    // Value: the longest line judged; the contact stands, taken out
   kLayoutMismatch,    // Value: how many fields the line has, Expected: the layout's
   kFieldMismatch,     // Side, Subject: the field, Value: the value, Expected: what it must be
   kBadCall,           // Side: own or worked, Value: a call that is no call sign
@@ -49,20 +51,26 @@ enum class TFindingKind : std::uint8_t {
                          // Expected: the rules'
   kOwnLocatorChanged,    // Value: a contact's own locator, Expected: the log's
   kRecordNotEnded,       // an ADIF record the file ends in, without its <EOR>
+  kNoTransmitterId,      // the log's category needs the transmitter id the line lacks
 };
 
 // Whose field a finding is about.
 enum class TFieldSide : std::uint8_t { kNone, kSent, kReceived, kOwnCall, kWorkedCall };
 
+// A log of millions of dupes has a finding for each, so a finding is kept small: its line's text
+// stands once in the log, and the fields are in an order that wastes no room.
 struct TLogFinding {
   TFindingKind Kind = TFindingKind::kNotCabrilloLine;
-  std::uint32_t Line = 0;  // from 1; 0 for a finding about the whole log
-  std::string LineText;    // the line as read (Windows-1250), empty for the whole log
   TFieldSide Side = TFieldSide::kNone;
+  std::uint32_t Line = 0;  // from 1; 0 for a finding about the whole log
+  // The line as read (Windows-1250), empty for the whole log: where it stands in its log's
+  // FindingLines (parsed_log.h), which holds each line once however many findings it has.
+  std::uint64_t TextStart = 0;
+  std::uint32_t TextSize = 0;
+  std::uint32_t OtherLine = 0;
   std::string Subject;
   std::string Value;  // as the log holds it (Windows-1250)
   std::string Expected;
-  std::uint32_t OtherLine = 0;
 };
 
 // Why a file is not taken as a log at all.

@@ -10,6 +10,7 @@
 #include <thread>
 
 #include "checking/system/file_path.h"
+#include "checking/system/free_descriptors.h"
 #include "checking/system/ordered_work_queue.h"
 #include "checking/system/processor_count.h"
 #include "scoring/logs/whole_log_reader.h"
@@ -42,7 +43,12 @@ TParsedLog ReadNamed(TWholeLogReader& reader, const std::string& folder, const s
 }  // namespace
 
 unsigned LogReadingThreads() {
-  return std::clamp(UsableProcessorCount(), 1u, kMaxThreads);
+  // Each thread holds a file open at a time; the calling thread keeps room for its own, the
+  // report it writes and the output folder's.
+  constexpr unsigned kKeptFree = 4;
+  const unsigned descriptors = FreeDescriptors();
+  const unsigned byDescriptors = descriptors > kKeptFree ? descriptors - kKeptFree : 1;
+  return std::clamp(std::min(UsableProcessorCount(), byDescriptors), 1u, kMaxThreads);
 }
 
 void ReadLogFolder(const std::string& folder, const std::vector<std::string>& fileNames,
@@ -105,11 +111,30 @@ void ReadLogFolder(const std::string& folder, const std::vector<std::string>& fi
       break;
     }
   }
+  // A log this thread reads itself; should the workers still hold every descriptor it could
+  // have, they are stopped and the rest is read here alone.
+  bool alone = false;
+  auto readHere = [&](std::size_t i) {
+    try {
+      return ReadNamed(ownReader, folder, fileNames[i]);
+    } catch (const ELogReadError& error) {
+      if (alone || error.ErrorCode() != kTooManyOpenFiles) {
+        throw;
+      }
+    }
+    queue.Stop();
+    for (std::thread& worker : workers) {
+      worker.join();
+    }
+    workers.clear();
+    alone = true;
+    return ReadNamed(ownReader, folder, fileNames[i]);
+  };
   queue.Open();
   for (std::size_t i = 0; i < fileNames.size(); ++i) {
     std::optional<TReadOutcome> outcome = queue.Take();
     if (!outcome || outcome->ReadAgain) {
-      take(ReadNamed(ownReader, folder, fileNames[i]));
+      take(readHere(i));
       continue;
     }
     if (outcome->Error) {

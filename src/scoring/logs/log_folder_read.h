@@ -19,11 +19,14 @@ namespace logwer {
 class ELogReadError : public std::runtime_error {
  public:
   ELogReadError(const std::string& path, const EInOutError& error)
-      : std::runtime_error(path + ": " + error.what()), errorCode_(error.ErrorCode()) {}
-  int ErrorCode() const noexcept { return errorCode_; }
+      : std::runtime_error(path + ": " + error.what()), path_(path), error_(error) {}
+  int ErrorCode() const noexcept { return error_.ErrorCode(); }
+  const std::string& Path() const noexcept { return path_; }
+  const EInOutError& Error() const noexcept { return error_; }
 
  private:
-  int errorCode_;
+  std::string path_;
+  EInOutError error_;
 };
 
 // Reads the logs fileNames of folder (bare names, in the order the folder check lists them) on up
@@ -37,7 +40,8 @@ void ReadLogFolder(const std::string& folder, const std::vector<std::string>& fi
                    const TCountryTable* countries, unsigned threadCount,
                    const std::function<void(TParsedLog&& log)>& take);
 
-// How many threads a run reads its logs on: the processors it may use, at most 8.
+// How many threads a run reads its logs on: the processors it may use, at most 8, and no more than
+// the files it may still open allow.
 unsigned LogReadingThreads();
 
 }  // namespace logwer

@@ -23,8 +23,8 @@ enum class TLogFormat : std::uint8_t { kCabrillo, kEdi, kAdif };
 // What an EDI log's record claims of its contact, held until the dupes are known.
 struct TEdiClaim {
   std::uint32_t Contact = 0;  // its index among the log's contacts
-  std::uint32_t Worked =
-      0;  // the worked locator packed (PackedLocator) where points are by distance
+  // The worked locator packed (PackedLocator) where points are by distance; 0: none.
+  std::uint32_t Worked = 0;
   std::optional<std::uint64_t> Claimed;  // the record's own points, when they are a number
   std::array<char, 4> Marks{};           // new exchange, new locator, new DXCC, duplicate; 0: none
   TNameId Exchange = kNoName;            // the received exchange, where its marks count
@@ -41,7 +41,8 @@ struct TEdiReadState {
   bool BandGiven = false;
   std::optional<std::uint64_t> Declared;  // N of [QSORecords;N]
   std::uint32_t DeclaredLine = 0;
-  std::string DeclaredLineText;
+  std::uint64_t DeclaredText = 0;  // where the line is kept for its finding (KeepOtherLine)
+  std::uint32_t DeclaredSize = 0;
   bool RecordsSection = false;
   std::uint32_t Records = 0;
   std::vector<TEdiClaim> Claims;
@@ -72,7 +73,11 @@ struct TLogReadState {
   bool Adif = false;
   bool CallFromHeader = false;
   bool PlaceKnown = false;
-  TCallPlace Place;  // of the log's station, once its call is known
+  TCallPlace Place;             // of the log's station, once its call is known
+  std::uint32_t CtrlZLine = 0;  // the first line with a Ctrl-Z
+  std::uint64_t CtrlZText = 0;
+  std::uint32_t CtrlZSize = 0;
+  bool TextAfterCtrlZ = false;
   // The log's own locator: its header's, or the first a contact sent.
   std::string OwnLocator;
   TEdiReadState Edi;

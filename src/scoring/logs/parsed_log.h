@@ -11,6 +11,7 @@
 
 #include "scoring/definition/cabrillo_band.h"
 #include "scoring/logs/log_finding.h"
+#include "scoring/logs/log_fingerprint.h"
 #include "scoring/tables/name_table.h"
 
 // The logs of a run as the whole-log reader leaves them, for the cross-check and the reports.
@@ -20,10 +21,11 @@
 // exchange is one 4-byte key and one byte per slot of the layout in its log's TContactList (36
 // bytes a contact for SP DX). Calls and text values are ids of the run's TNameTable; bands and
 // modes are one-byte codes; times are UTC minutes. Nothing of the line's text is kept: a report
-// that quotes a contact reads the line again by the log's FileName and the contact's Line (the
-// findings, which are few, carry their lines). The ids of the name table follow no order (see
-// name_table.h): order contacts by time and by the calls' texts, never by ids, wherever the
-// outcome must not depend on the threads.
+// that quotes a contact reads the line again by the log's FileName and the contact's Line, and
+// the log's Fingerprint tells whether it is still the log that was judged. The lines of the
+// findings, which are few, are kept in FindingLines, each once. The ids of the name table follow no
+// order (see name_table.h): order contacts by time and by the calls' texts, never by ids, wherever
+// the outcome must not depend on the threads.
 namespace logwer {
 
 // A slot's value as the cross-check compares it: for a field compared as a number, the number
@@ -98,6 +100,12 @@ struct TParsedLog {
   // The dupes the log marks as dupes itself, claiming no points for them (an EDI record's D): a
   // penalty for a dupe claimed does not fall on them. Indexes into Contacts, in ascending order.
   std::vector<std::uint32_t> MarkedDupes;
+  std::string FindingLines;     // the text of the lines the findings are about
+  TLogFingerprint Fingerprint;  // of the bytes read
+
+  std::string_view LineTextOf(const TLogFinding& finding) const {
+    return std::string_view(FindingLines).substr(finding.TextStart, finding.TextSize);
+  }
 
   // The value of the first tag of that name, if the log has one.
   const THeaderTag* Tag(std::string_view tag) const {

@@ -6,6 +6,7 @@
 
 #include "checking/text/ascii_text.h"
 #include "scoring/countries/call_sign.h"
+#include "scoring/definition/field_values.h"
 #include "scoring/locators/maidenhead_locator.h"
 #include "scoring/logs/field_separators.h"
 
@@ -25,7 +26,7 @@ bool IsTransmitterId(std::string_view token) {
 TQsoLineSplitter::TQsoLineSplitter(const TContestDefinition& definition, TNameTable& names)
     : definition_(definition),
       choices_(definition.Fields.size()),
-      needsPlaces_(definition.ChoicesDependOnPlace()),
+      needsPlaces_(definition.ReadingNeedsPlaces()),
       openChoices_(definition.Fields.size()) {
   auto condition = [&](const TSenderCondition& sender) {
     TCondition result;
@@ -58,12 +59,19 @@ TQsoLineSplitter::TQsoLineSplitter(const TContestDefinition& definition, TNameTa
       element.Field = field;
       element.Received = received;
       element.Glued = definition.Fields[field].Glued;
+      if (const std::optional<TSenderCondition>& sentBy = definition.Fields[field].SentBy) {
+        element.SentBy = sentBy_.size();
+        sentBy_.push_back(condition(*sentBy));
+      }
       elements_.push_back(element);
-      layoutText_ += " " + definition.Fields[field].Name;
+      // A field some stations leave out in brackets, as an optional transmitter id.
+      layoutText_ += element.SentBy ? " [" + definition.Fields[field].Name + "]"
+                                    : " " + definition.Fields[field].Name;
     }
   };
   elements_.push_back(TElement{TElementKind::kOwnCall});
   addSide(definition.Layout.Sent, false);
+  workedElement_ = elements_.size();
   elements_.push_back(TElement{TElementKind::kWorkedCall});
   layoutText_ += " worked-call";
   addSide(definition.Layout.Received, true);
@@ -88,6 +96,15 @@ TQsoLineSplitter::TQsoLineSplitter(const TContestDefinition& definition, TNameTa
       break;
   }
   lengths_.resize(elements_.size());
+  for (const TExchangeField& field : definition.Fields) {
+    std::vector<std::size_t> lengths;
+    for (const std::string& value : field.Values) {
+      lengths.push_back(value.size());
+    }
+    std::sort(lengths.begin(), lengths.end(), std::greater<>());
+    lengths.erase(std::unique(lengths.begin(), lengths.end()), lengths.end());
+    valueLengths_.push_back(std::move(lengths));
+  }
 }
 
 bool TQsoLineSplitter::Holds(const TCondition& condition, const TCallPlace& place) const {
@@ -101,6 +118,18 @@ bool TQsoLineSplitter::Holds(const TCondition& condition, const TCallPlace& plac
 
 bool TQsoLineSplitter::Applies(const TChoice& choice, const TCallPlace& place) const {
   return Holds(choice.When, place) && !(choice.HasUnless && Holds(choice.Unless, place));
+}
+
+bool TQsoLineSplitter::SenderSends(const TElement& element) {
+  return Holds(sentBy_[*element.SentBy], SenderPlace(element));
+}
+
+std::size_t TQsoLineSplitter::NextPresent(std::size_t element) {
+  std::size_t next = element + 1;
+  while (next < elements_.size() && !Present(elements_[next])) {
+    ++next;
+  }
+  return next;
 }
 
 const TCallPlace& TQsoLineSplitter::SenderPlace(const TElement& element) {
@@ -118,28 +147,7 @@ const TCallPlace& TQsoLineSplitter::SenderPlace(const TElement& element) {
 }
 
 bool TQsoLineSplitter::FieldTakes(std::size_t field, std::string_view value) const {
-  const TExchangeField& definition = definition_.Fields[field];
-  if (definition.Matcher && !definition.Matcher->Matches(value)) {
-    return false;
-  }
-  if (!definition.ValuesBeyondMatcher) {
-    return true;
-  }
-  // The values are upper-case and sorted; compared with the value upper-cased.
-  const auto found =
-      std::lower_bound(definition.Values.begin(), definition.Values.end(), value,
-                       [](const std::string& listed, std::string_view wanted) {
-                         const std::size_t common = std::min(listed.size(), wanted.size());
-                         for (std::size_t i = 0; i < common; ++i) {
-                           const auto a = static_cast<unsigned char>(listed[i]);
-                           const auto b = static_cast<unsigned char>(AsciiUpper(wanted[i]));
-                           if (a != b) {
-                             return a < b;
-                           }
-                         }
-                         return listed.size() < wanted.size();
-                       });
-  return found != definition.Values.end() && SameIgnoringCase(*found, value);
+  return logwer::FieldTakes(definition_.Fields[field], value);
 }
 
 std::uint32_t TQsoLineSplitter::OpenChoices(const TElement& element) {
@@ -184,20 +192,19 @@ void TQsoLineSplitter::SplitLengths(const TElement& element, std::string_view va
   lengths.clear();
   auto addFrom = [&](std::size_t field) {
     const TExchangeField& definition = definition_.Fields[field];
-    if (definition.Matcher) {
+    if (!definition.ValuesBeyondMatcher) {
       definition.Matcher->MatchingPrefixes(value, prefixes_);
       for (const std::size_t length : prefixes_) {
-        if (length > 0 && length < value.size() &&
-            (!definition.ValuesBeyondMatcher || FieldTakes(field, value.substr(0, length)))) {
+        if (length > 0 && length < value.size()) {
           lengths.push_back(length);
         }
       }
       return;
     }
-    for (const std::string& listed : definition.Values) {
-      if (listed.size() < value.size() &&
-          SameIgnoringCase(listed, value.substr(0, listed.size()))) {
-        lengths.push_back(listed.size());
+    // Only a listed value's length can be one, whatever the pattern would take.
+    for (const std::size_t length : valueLengths_[field]) {
+      if (length < value.size() && FieldTakes(field, value.substr(0, length))) {
+        lengths.push_back(length);
       }
     }
   };
@@ -216,19 +223,59 @@ void TQsoLineSplitter::SplitLengths(const TElement& element, std::string_view va
   lengths.erase(std::unique(lengths.begin(), lengths.end()), lengths.end());
 }
 
+void TQsoLineSplitter::MarkStarts(const TElement& element, std::string_view text,
+                                  const std::vector<std::uint8_t>& ends,
+                                  std::vector<std::uint8_t>& starts) {
+  auto markFrom = [&](std::size_t field) {
+    const TExchangeField& definition = definition_.Fields[field];
+    if (!definition.ValuesBeyondMatcher) {
+      definition.Matcher->MarkMatchStarts(text, ends, starts);
+      return;
+    }
+    for (std::size_t o = 0; o < text.size(); ++o) {
+      for (const std::size_t length : valueLengths_[field]) {
+        if (starts[o] == 0 && length <= text.size() - o && ends[o + length] != 0 &&
+            FieldTakes(field, text.substr(o, length))) {
+          starts[o] = 1;
+        }
+      }
+    }
+  };
+  const std::vector<TChoice>& choices = choices_[element.Field];
+  if (choices.empty()) {
+    markFrom(element.Field);
+    return;
+  }
+  const std::uint32_t open = OpenChoices(element);
+  for (std::size_t c = 0; c < choices.size(); ++c) {
+    if ((open >> c & 1) != 0) {
+      markFrom(choices[c].Field);
+    }
+  }
+}
+
 // The reading the search tries first, without its bookkeeping: each element takes one whole
 // field, and the transmitter id the field after them when there is one. Most lines are written
 // so.
 bool TQsoLineSplitter::ByPosition() {
   const std::size_t tail = tokenCount_ - 4;
-  const bool transmitter = tail == plainCount_ + 1 && elements_.size() > plainCount_;
-  if (tail != plainCount_ + (transmitter ? 1 : 0) ||
-      (!transmitter && definition_.Layout.Transmitter == TTransmitterId::kRequired)) {
+  // Without fields that some stations leave out, the count of fields alone says whether the line
+  // can be read so.
+  if (sentBy_.empty() && tail != plainCount_ && tail != plainCount_ + 1) {
     return false;
   }
-  for (std::size_t e = 0; e < tail; ++e) {
+  std::size_t next = 4;
+  for (std::size_t e = 0; e < plainCount_; ++e) {
     const TElement& element = elements_[e];
-    const std::string_view token = tokens_[4 + e];
+    if (!Present(element)) {
+      fields_->Values[element.Slot] = {};
+      fields_->Choices[element.Slot] = 0;
+      continue;
+    }
+    if (next == tokenCount_) {
+      return false;
+    }
+    const std::string_view token = tokens_[next++];
     switch (element.Kind) {
       case TElementKind::kOwnCall:
       case TElementKind::kWorkedCall:
@@ -244,14 +291,67 @@ bool TQsoLineSplitter::ByPosition() {
         fields_->Values[element.Slot] = token;
         break;
       case TElementKind::kTransmitter:
-        if (!IsTransmitterId(token)) {
-          return false;
-        }
-        fields_->Transmitter = token;
-        break;
+        return false;  // it stands after the plain elements
     }
   }
-  return true;
+  // The transmitter id, when the layout has one, is the field after them.
+  if (next == tokenCount_) {
+    return definition_.Layout.Transmitter != TTransmitterId::kRequired;
+  }
+  if (next + 1 == tokenCount_ && elements_.size() > plainCount_ && IsTransmitterId(tokens_[next])) {
+    fields_->Transmitter = tokens_[next];
+    return true;
+  }
+  return false;
+}
+
+// A place of the search: an element, the field it starts in and where in it. The worked call is
+// part of a place after it, since a received choice may depend on it; before it, nothing does.
+std::uint64_t TQsoLineSplitter::PlaceKey(std::size_t element, std::size_t token,
+                                         std::size_t offset) const {
+  const std::uint64_t workedToken =
+      element <= workedElement_ || fields_->WorkedCall.empty()
+          ? 0
+          : static_cast<std::uint64_t>(fields_->WorkedCall.data() - tokens_[0].data()) + 1;
+  return (static_cast<std::uint64_t>(element) << 56) | (static_cast<std::uint64_t>(token) << 48) |
+         (offset << 24) | workedToken;
+}
+
+bool TQsoLineSplitter::Leads(std::size_t element, std::size_t token, std::size_t offset) {
+  const std::uint64_t key = PlaceKey(element, token, offset);
+  if (failed_.Contains(key)) {
+    return false;
+  }
+  return succeeded_.Contains(key) || Match(element, token, offset);
+}
+
+// Read from the field's end: the element may start at o when a value it takes runs from o to the
+// end of the field and the next element reads on from the next field, or to a place where the
+// next element, glued, may start in turn.
+const std::vector<std::uint8_t>& TQsoLineSplitter::Reachable(std::size_t element,
+                                                             std::size_t token) {
+  const std::uint64_t key = PlaceKey(element, token, 0);
+  for (const TReachable& known : reachable_) {
+    if (known.Key == key) {
+      return known.Starts;
+    }
+  }
+  const std::string_view text = tokens_[token];
+  std::vector<std::uint8_t> ends(text.size() + 1);
+  ends[text.size()] = Leads(element + 1, token + 1, 0) ? 1 : 0;
+  const bool nextGlued = element + 1 < elements_.size() &&
+                         elements_[element + 1].Kind == TElementKind::kSlot &&
+                         elements_[element + 1].Glued;
+  if (nextGlued && text.size() > 1) {
+    const std::vector<std::uint8_t>& next = Reachable(element + 1, token);
+    std::copy(next.begin() + 1, next.end() - 1, ends.begin() + 1);
+  }
+  TReachable found;
+  found.Key = key;
+  found.Starts.assign(text.size() + 1, 0);
+  MarkStarts(elements_[element], text, ends, found.Starts);
+  reachable_.push_back(std::move(found));
+  return reachable_.back().Starts;
 }
 
 // Whether elements from `element` on can take the tokens from `token` on, the first of them from
@@ -261,15 +361,8 @@ bool TQsoLineSplitter::Match(std::size_t element, std::size_t token, std::size_t
   if (element == elements_.size()) {
     return token == tokenCount_ && offset == 0;
   }
-  // A place that led nowhere once leads nowhere again; the worked call is part of the place,
-  // since a received choice may depend on it.
-  const std::uint64_t workedToken =
-      fields_->WorkedCall.empty()
-          ? 0
-          : static_cast<std::uint64_t>(fields_->WorkedCall.data() - tokens_[0].data()) + 1;
-  const std::uint64_t key = (static_cast<std::uint64_t>(element) << 56) |
-                            (static_cast<std::uint64_t>(token) << 48) | (offset << 24) |
-                            workedToken;
+  // A place that led nowhere once leads nowhere again.
+  const std::uint64_t key = PlaceKey(element, token, offset);
   if (failed_.Contains(key)) {
     return false;
   }
@@ -295,6 +388,12 @@ bool TQsoLineSplitter::Match(std::size_t element, std::size_t token, std::size_t
       }
       break;
     case TElementKind::kSlot: {
+      if (!Present(current)) {
+        fields_->Values[current.Slot] = {};
+        fields_->Choices[current.Slot] = 0;
+        matched = Match(element + 1, token, offset);
+        break;
+      }
       if (token >= tokenCount_ || (offset > 0 && !current.Glued)) {
         break;
       }
@@ -305,30 +404,29 @@ bool TQsoLineSplitter::Match(std::size_t element, std::size_t token, std::size_t
         fields_->Choices[current.Slot] = choice;
         matched = Match(element + 1, token + 1, 0);
       }
-      const bool nextGlued = element + 1 < elements_.size() &&
-                             elements_[element + 1].Kind == TElementKind::kSlot &&
-                             elements_[element + 1].Glued;
+      const std::size_t next = NextPresent(element);
+      const bool nextGlued = next < elements_.size() &&
+                             elements_[next].Kind == TElementKind::kSlot && elements_[next].Glued;
       if (!matched && nextGlued && rest.size() > 1) {
+        // The longest first part after which the glued neighbour reads on.
+        const std::vector<std::uint8_t>& next = Reachable(element + 1, token);
         std::vector<std::size_t>& lengths = lengths_[element];
         SplitLengths(current, rest, lengths);
         for (const std::size_t length : lengths) {
-          const std::string_view part = rest.substr(0, length);
-          if (Takes(current, part, choice)) {
+          if (next[offset + length] != 0) {
+            const std::string_view part = rest.substr(0, length);
+            Takes(current, part, choice);
             fields_->Values[current.Slot] = part;
             fields_->Choices[current.Slot] = choice;
-            if (Match(element + 1, token, offset + length)) {
-              matched = true;
-              break;
-            }
+            matched = Match(element + 1, token, offset + length);
+            break;
           }
         }
       }
       break;
     }
   }
-  if (!matched) {
-    failed_.Insert(key);
-  }
+  (matched ? succeeded_ : failed_).Insert(key);
   return matched;
 }
 
@@ -378,15 +476,35 @@ std::string TQsoLineSplitter::Expected(const TElement& element) const {
 void TQsoLineSplitter::Diagnose(std::vector<TLogFinding>& findings) {
   const std::size_t tail = tokenCount_ < 4 ? 0 : tokenCount_ - 4;
   const TTransmitterId transmitter = definition_.Layout.Transmitter;
+  // The elements that stand in this line, as its calls, where they are, say.
+  fields_->OwnCall = fields_->WorkedCall = fields_->Transmitter = {};
+  std::vector<std::size_t> standing;
+  for (std::size_t e = 0; e < plainCount_; ++e) {
+    const TElement& element = elements_[e];
+    const std::size_t at = 4 + standing.size();
+    if (element.Kind != TElementKind::kSlot) {
+      (element.Kind == TElementKind::kOwnCall ? fields_->OwnCall : fields_->WorkedCall) =
+          at < tokenCount_ ? tokens_[at] : std::string_view();
+    }
+    if (Present(element)) {
+      standing.push_back(e);
+    } else {
+      fields_->Values[element.Slot] = {};
+      fields_->Choices[element.Slot] = 0;
+    }
+  }
+  const std::size_t plain = standing.size();
+  if (elements_.size() > plainCount_) {
+    standing.push_back(plainCount_);  // the transmitter id
+  }
   const bool byPosition =
-      tokenCount_ >= 4 && ((tail == plainCount_ && transmitter != TTransmitterId::kRequired) ||
-                           (tail == plainCount_ + 1 && transmitter != TTransmitterId::kNone));
+      tokenCount_ >= 4 && ((tail == plain && transmitter != TTransmitterId::kRequired) ||
+                           (tail == plain + 1 && transmitter != TTransmitterId::kNone));
   const std::size_t before = findings.size();
   if (byPosition) {
-    fields_->OwnCall = fields_->WorkedCall = fields_->Transmitter = {};
-    for (std::size_t e = 0; e < elements_.size() && 4 + e < tokenCount_; ++e) {
-      const TElement& element = elements_[e];
-      const std::string_view token = tokens_[4 + e];
+    for (std::size_t s = 0; s < standing.size() && 4 + s < tokenCount_; ++s) {
+      const TElement& element = elements_[standing[s]];
+      const std::string_view token = tokens_[4 + s];
       TLogFinding finding;
       switch (element.Kind) {
         case TElementKind::kOwnCall:
@@ -475,6 +593,12 @@ bool TQsoLineSplitter::TakesRecord(std::span<const std::string_view> values) {
   }
   for (std::size_t e = 0; e < plainCount_; ++e) {
     const TElement& element = elements_[e];
+    if (!Present(element)) {
+      // A field its sender does not send: whatever the record's column holds is no part of it.
+      fields_->Values[element.Slot] = {};
+      fields_->Choices[element.Slot] = 0;
+      continue;
+    }
     const std::string_view value = values[e];
     const bool own = element.Memo;
     TRecordMemo& memo = recordMemo_[e];
@@ -522,6 +646,8 @@ bool TQsoLineSplitter::Split(std::string_view text, const TCallPlace* own, TPlac
   own_ = own;
   workedPlaceKnown_ = false;
   failed_.Clear();
+  succeeded_.Clear();
+  reachable_.clear();
   tokenCount_ = SplitFields(text, tokens_.data(), kMaxTokens);
   const bool tooMany = tokenCount_ > kMaxTokens;
   if (tooMany) {

@@ -6,6 +6,8 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <deque>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -49,6 +51,11 @@ class TPlaceSource {
 // be split gives findings instead: one for each field that fails when the line has as many fields
 // as the layout names, otherwise one that says the line does not fit.
 //
+// A field of the log that several glued fields share is read from its end first, once for each
+// of them: where each may begin so that the rest of the line still has a reading. The first
+// parts are then chosen at once, the longest that leads on; so a line takes time linear in its
+// length, however many glued fields and however long their values may be.
+//
 // One splitter belongs to one thread.
 class TQsoLineSplitter {
  public:
@@ -79,6 +86,8 @@ class TQsoLineSplitter {
     bool Received = false;
     bool Glued = false;
     bool Memo = false;  // a record's value taken again unseen: the own call and locator, reports
+    // A field only some stations send: the index of its sender's condition in sentBy_.
+    std::optional<std::size_t> SentBy = std::nullopt;
   };
   struct TCondition {
     std::vector<TNameId> Countries;
@@ -92,6 +101,12 @@ class TQsoLineSplitter {
   };
 
   bool Holds(const TCondition& condition, const TCallPlace& place) const;
+  // Whether the element stands in this line: a slot of a field only some stations send does not
+  // when its sender is not one of them.
+  bool Present(const TElement& element) { return !element.SentBy || SenderSends(element); }
+  bool SenderSends(const TElement& element);
+  // The first element after element that stands in this line.
+  std::size_t NextPresent(std::size_t element);
   bool Applies(const TChoice& choice, const TCallPlace& place) const;
   // The choices of the element's field open to its sender, one bit each.
   std::uint32_t OpenChoices(const TElement& element);
@@ -101,9 +116,18 @@ class TQsoLineSplitter {
   // The lengths of value's prefixes that the slot takes, longest first, without value itself.
   void SplitLengths(const TElement& element, std::string_view value,
                     std::vector<std::size_t>& lengths);
+  // Marks starts[o] where a value the slot takes begins in text and runs to an end ends marks.
+  void MarkStarts(const TElement& element, std::string_view text,
+                  const std::vector<std::uint8_t>& ends, std::vector<std::uint8_t>& starts);
   bool ByPosition();
   bool TakesRecord(std::span<const std::string_view> values);
+  std::uint64_t PlaceKey(std::size_t element, std::size_t token, std::size_t offset) const;
   bool Match(std::size_t element, std::size_t token, std::size_t offset);
+  // Whether Match(element, token, offset) holds, from what the search knows when it can.
+  bool Leads(std::size_t element, std::size_t token, std::size_t offset);
+  // By offset into field token (0 to its length), whether the glued slot element may start there
+  // and the rest of the line still be read.
+  const std::vector<std::uint8_t>& Reachable(std::size_t element, std::size_t token);
   void Diagnose(std::vector<TLogFinding>& findings);
   std::string Expected(const TElement& element) const;
   std::string FieldRule(std::size_t field) const;
@@ -111,8 +135,12 @@ class TQsoLineSplitter {
 
   const TContestDefinition& definition_;
   std::vector<TElement> elements_;
+  std::size_t workedElement_ = 0;
   std::size_t plainCount_ = 0;  // elements when nothing is glued, without the transmitter id
   std::vector<std::vector<TChoice>> choices_;  // by field; empty for a plain field
+  std::vector<TCondition> sentBy_;
+  std::vector<std::vector<std::size_t>>
+      valueLengths_;  // by field, its values' lengths, longest first
   bool needsPlaces_ = false;
   struct TOpenChoices {
     bool Known = false;
@@ -133,7 +161,13 @@ class TQsoLineSplitter {
   TCallPlace workedPlace_;
   std::string_view workedPlaceOf_;
   bool workedPlaceKnown_ = false;
-  TKeySet failed_;  // (element, token, offset, worked call) that lead nowhere
+  TKeySet failed_;     // (element, token, offset, worked call) that lead nowhere
+  TKeySet succeeded_;  // and those that lead to a reading
+  struct TReachable {
+    std::uint64_t Key = 0;
+    std::vector<std::uint8_t> Starts;
+  };
+  std::deque<TReachable> reachable_;  // of this line; a deque, so that a reference stays valid
   std::vector<std::vector<std::size_t>> lengths_;  // one list for each depth of the search
   std::vector<std::size_t> prefixes_;
   // The last record's value of each element, and whether it was taken (SplitRecord).

@@ -9,10 +9,12 @@
 #include "checking/system/log_file_open.h"
 #include "checking/text/ascii_text.h"
 #include "scoring/countries/call_sign.h"
+#include "scoring/definition/field_values.h"
 #include "scoring/definition/utc_minute.h"
 #include "scoring/locators/maidenhead_locator.h"
 #include "scoring/logs/call_of_file_name.h"
 #include "scoring/logs/edi_format.h"
+#include "scoring/logs/log_fingerprint.h"
 #include "scoring/logs/log_read_state.h"
 #include "scoring/logs/record_text.h"
 
@@ -141,7 +143,7 @@ TWholeLogReader::TWholeLogReader(const TContestDefinition& definition, TNameTabl
       placeSource_(std::make_unique<TPlaces>(places_)),
       keyMemo_(definition.SlotCount()),
       splitter_(definition, names),
-      lines_(kMaxLineLength),
+      lines_(kMaxLineLength, TLogLineReader::TCtrlZ::kReadOn),
       knowsPlaces_(countries != nullptr) {
   const std::vector<std::size_t>& sent = definition.Layout.Sent;
   for (std::size_t s = 0; s < sent.size() && !ownLocatorSlot_; ++s) {
@@ -241,8 +243,10 @@ TParsedLog TWholeLogReader::Read(TByteSource& source, const std::string& fileNam
   qsoLines_.clear();
   qsoLineEnds_.clear();
   ownCallOfFile_ = CallOfFileName(fileName);
+  otherLines_.clear();
   state.Log.Contacts.Slots = state.Log.XContacts.Slots = definition_.SlotCount();
-  lines_.Start(source);
+  TFingerprintedSource fingerprinted(source);
+  lines_.Start(fingerprinted);
   std::uint32_t number = 0;
   // A line is read before the end is tested, as the folder check reads: an empty file is one
   // empty line.
@@ -255,6 +259,8 @@ TParsedLog TWholeLogReader::Read(TByteSource& source, const std::string& fileNam
     ReadLine(line, ++number, tooLong, state);
   } while (!lines_.AtEnd());
   state.Log.LineCount = number;
+  fingerprinted.ReadToEnd();
+  state.Log.Fingerprint = fingerprinted.Fingerprint();
 
   TParsedLog& log = state.Log;
   const bool edi = state.Format == TLogFormat::kEdi;
@@ -274,6 +280,7 @@ TParsedLog TWholeLogReader::Read(TByteSource& source, const std::string& fileNam
     TParsedLog rejected;
     rejected.FileName = fileName;
     rejected.LineCount = number;
+    rejected.Fingerprint = state.Log.Fingerprint;
     rejected.Rejection = !state.AnyText ? TRejection::kEmpty
                          : state.Nul    ? TRejection::kBinary
                          : state.Adif   ? TRejection::kAdif
@@ -281,13 +288,23 @@ TParsedLog TWholeLogReader::Read(TByteSource& source, const std::string& fileNam
     return rejected;
   }
   JudgeHeader(state);
+  JudgeTransmitterIds(log);
   JudgeDupes(log);
+  if (state.CtrlZLine != 0 && state.TextAfterCtrlZ) {
+    TLogFinding finding;
+    finding.Kind = TFindingKind::kCtrlZ;
+    finding.Line = state.CtrlZLine;
+    finding.TextStart = state.CtrlZText;
+    finding.TextSize = state.CtrlZSize;
+    log.Findings.push_back(std::move(finding));
+  }
   if (edi) {
     JudgeEdiClaims(state);
   }
   // The findings about the whole log first, then those of the lines in their order.
   std::stable_sort(log.Findings.begin(), log.Findings.end(),
                    [](const TLogFinding& a, const TLogFinding& b) { return a.Line < b.Line; });
+  KeepFindingLines(log);
   return std::move(state.Log);
 }
 
@@ -323,8 +340,96 @@ bool TWholeLogReader::RecogniseFormat(std::string_view line, std::uint32_t numbe
   return true;
 }
 
+std::uint64_t TWholeLogReader::KeepOtherLine(std::string_view line) {
+  const std::uint64_t at = otherLines_.size();
+  otherLines_.append(line);
+  return kOtherLine | at;
+}
+
+void TWholeLogReader::KeepFindingLines(TParsedLog& log) {
+  // The findings stand in line order, so those of one line are neighbours.
+  std::size_t needed = 0;
+  std::uint64_t last = kOtherLine;
+  for (const TLogFinding& finding : log.Findings) {
+    if (finding.TextSize != 0 && (finding.TextStart & kOtherLine) == 0 &&
+        finding.TextStart != last) {
+      needed += finding.TextSize;
+      last = finding.TextStart;
+    }
+  }
+  std::string kept;
+  if (needed * 2 > qsoLines_.size()) {
+    kept = std::move(qsoLines_);
+    qsoLines_ = std::string();
+  } else {
+    kept.reserve(needed + otherLines_.size());
+    std::uint64_t from = kOtherLine;
+    std::uint64_t to = 0;
+    for (TLogFinding& finding : log.Findings) {
+      if (finding.TextSize == 0 || (finding.TextStart & kOtherLine) != 0) {
+        continue;
+      }
+      if (finding.TextStart != from) {
+        from = finding.TextStart;
+        to = kept.size();
+        kept.append(qsoLines_, from, finding.TextSize);
+      }
+      finding.TextStart = to;
+    }
+  }
+  const std::uint64_t others = kept.size();
+  kept += otherLines_;
+  for (TLogFinding& finding : log.Findings) {
+    if ((finding.TextStart & kOtherLine) != 0) {
+      finding.TextStart = (finding.TextStart & ~kOtherLine) + others;
+    }
+  }
+  log.FindingLines = std::move(kept);
+}
+
+void TWholeLogReader::NoteCtrlZ(std::string_view line, std::uint32_t number, TLogState& state) {
+  if (state.CtrlZLine != 0) {
+    state.TextAfterCtrlZ = state.TextAfterCtrlZ || !TrimmedText(line).empty();
+    return;
+  }
+  const std::size_t at = line.find('\x1A');
+  if (at == std::string_view::npos) {
+    return;
+  }
+  state.CtrlZLine = number;
+  state.CtrlZText = KeepOtherLine(line);
+  state.CtrlZSize = static_cast<std::uint32_t>(line.size());
+  // Blanks and more Ctrl-Z after it are the padding of an old end of file, which loses nothing.
+  state.TextAfterCtrlZ = !TrimmedText(line.substr(at + 1)).empty();
+}
+
+// A QSO line too long to judge is a contact all the same, taken out, so that its partners' logs
+// are not told it is missing.
+void TWholeLogReader::ReadLongQsoLine(std::string_view line, std::uint32_t number,
+                                      TLogState& state) {
+  TContactList& list = state.Log.Contacts;
+  TContact contact;
+  contact.Line = number;
+  contact.State = TContactState::kInvalid;
+  list.Contacts.push_back(contact);
+  list.Keys.insert(list.Keys.end(), definition_.SlotCount(), kNoKey);
+  list.Choices.insert(list.Choices.end(), definition_.SlotCount(), 0);
+  TLogFinding finding;
+  finding.Kind = TFindingKind::kQsoLineTooLong;
+  finding.Line = number;
+  finding.Value = std::to_string(kMaxLineLength);
+  finding.TextStart = qsoLines_.size();
+  finding.TextSize = static_cast<std::uint32_t>(line.size());
+  qsoLines_.append(line);
+  qsoLineEnds_.push_back(qsoLines_.size());
+  state.Log.Findings.push_back(std::move(finding));
+}
+
 void TWholeLogReader::ReadLine(std::string_view line, std::uint32_t number, bool tooLong,
                                TLogState& state) {
+  if (lines_.CtrlZRead()) {
+    NoteCtrlZ(line, number, state);
+  }
   if (!state.FormatDecided && RecogniseFormat(line, number, tooLong, state)) {
     return;
   }
@@ -344,23 +449,29 @@ void TWholeLogReader::ReadLine(std::string_view line, std::uint32_t number, bool
   }
   state.AnyText = true;
   TParsedLog& log = state.Log;
+  const std::optional<std::string_view> tag = TagOf(text);
   if (tooLong) {
+    if (tag && SameIgnoringCase(*tag, "QSO")) {
+      ReadLongQsoLine(line, number, state);
+      return;
+    }
     TLogFinding finding;
     finding.Kind = TFindingKind::kLineTooLong;
     finding.Line = number;
-    finding.LineText = line;
+    finding.TextStart = KeepOtherLine(line);
+    finding.TextSize = static_cast<std::uint32_t>(line.size());
     finding.Value = std::to_string(kMaxLineLength);
     log.Findings.push_back(std::move(finding));
     return;
   }
-  const std::optional<std::string_view> tag = TagOf(text);
   if (!tag) {
     state.Nul = state.Nul || std::memchr(line.data(), '\0', line.size()) != nullptr;
     state.Adif = state.Adif || HasAdifMark(text);
     TLogFinding finding;
     finding.Kind = TFindingKind::kNotCabrilloLine;
     finding.Line = number;
-    finding.LineText = line;
+    finding.TextStart = KeepOtherLine(line);
+    finding.TextSize = static_cast<std::uint32_t>(line.size());
     log.Findings.push_back(std::move(finding));
     return;
   }
@@ -385,7 +496,8 @@ void TWholeLogReader::TakeHeaderTag(THeaderTag header, std::string_view shown,
     TLogFinding finding;
     finding.Kind = kind;
     finding.Line = header.Line;
-    finding.LineText = line;
+    finding.TextStart = KeepOtherLine(line);
+    finding.TextSize = static_cast<std::uint32_t>(line.size());
     finding.Subject = shown;
     finding.Value = header.Value;
     finding.Expected = std::move(expected);
@@ -524,7 +636,8 @@ void TWholeLogReader::TakeContact(TContact& contact, bool fits, std::string_view
       const TExchangeField& field =
           slot.IsChoice() ? definition_.Fields[slot.Choices[choice].Field] : slot;
       const std::string_view value = fields_.Values[s];
-      switch (field.Compare) {
+      // A field its sender leaves out holds no value.
+      switch (value.empty() ? TCompareRule::kIgnore : field.Compare) {
         case TCompareRule::kIgnore:
           break;
         case TCompareRule::kNumber: {
@@ -553,7 +666,8 @@ void TWholeLogReader::TakeContact(TContact& contact, bool fits, std::string_view
               c = AsciiUpper(c);
             }
           }
-          key = names_.Intern(upper_);
+          key = field.Equivalents.empty() ? names_.Intern(upper_)
+                                          : names_.Intern(Canonical(field, upper_));
           memo.Field = fieldIndex;
           memo.Value.assign(value);
           memo.Key = key;
@@ -594,11 +708,13 @@ void TWholeLogReader::TakeContact(TContact& contact, bool fits, std::string_view
   }
   list.Contacts.push_back(contact);
   if (!extra) {
+    const std::uint64_t start = qsoLines_.size();
     qsoLines_.append(line);
     qsoLineEnds_.push_back(qsoLines_.size());
     for (TLogFinding& finding : lineFindings_) {
       finding.Line = number;
-      finding.LineText = line;
+      finding.TextStart = start;
+      finding.TextSize = static_cast<std::uint32_t>(line.size());
       log.Findings.push_back(std::move(finding));
     }
   }
@@ -663,8 +779,41 @@ void TWholeLogReader::JudgeHeader(TLogState& state) {
   }
 }
 
+// Where the log's category needs it (two transmitters), every QSO line names its transmitter.
+void TWholeLogReader::JudgeTransmitterIds(TParsedLog& log) {
+  const auto holds = [&](const std::vector<TTagCondition>& category) {
+    return std::all_of(category.begin(), category.end(), [&](const TTagCondition& tag) {
+      const THeaderTag* header = log.Tag(tag.Tag);
+      return header != nullptr && std::find(tag.Values.begin(), tag.Values.end(),
+                                            UpperCased(header->Value)) != tag.Values.end();
+    });
+  };
+  const std::vector<std::vector<TTagCondition>>& categories =
+      definition_.Layout.TransmitterRequiredFor;
+  if (std::none_of(categories.begin(), categories.end(), holds)) {
+    return;
+  }
+  for (std::size_t i = 0; i < log.Contacts.Contacts.size(); ++i) {
+    TContact& contact = log.Contacts.Contacts[i];
+    if (contact.State != TContactState::kValid || contact.Transmitter != kNoTransmitter) {
+      continue;
+    }
+    contact.State = TContactState::kInvalid;
+    TLogFinding finding;
+    finding.Kind = TFindingKind::kNoTransmitterId;
+    finding.Line = contact.Line;
+    finding.TextStart = QsoLineStart(i);
+    finding.TextSize = static_cast<std::uint32_t>(QsoLine(i).size());
+    log.Findings.push_back(std::move(finding));
+  }
+}
+
+std::uint64_t TWholeLogReader::QsoLineStart(std::size_t contact) const {
+  return contact == 0 ? 0 : qsoLineEnds_[contact - 1];
+}
+
 std::string_view TWholeLogReader::QsoLine(std::size_t contact) const {
-  const std::size_t start = contact == 0 ? 0 : qsoLineEnds_[contact - 1];
+  const std::size_t start = QsoLineStart(contact);
   return std::string_view(qsoLines_).substr(start, qsoLineEnds_[contact] - start);
 }
 
@@ -676,6 +825,7 @@ std::string_view TWholeLogReader::QsoLine(std::size_t contact) const {
 void TWholeLogReader::JudgeDupes(TParsedLog& log) {
   std::vector<TContact>& contacts = log.Contacts.Contacts;
   dupeOrder_.clear();
+  dupes_.clear();
   for (std::uint32_t i = 0; i < contacts.size(); ++i) {
     if (contacts[i].State == TContactState::kValid) {
       dupeOrder_.push_back(i);
@@ -691,12 +841,18 @@ void TWholeLogReader::JudgeDupes(TParsedLog& log) {
   if (!std::is_sorted(dupeOrder_.begin(), dupeOrder_.end(), earlier)) {
     std::sort(dupeOrder_.begin(), dupeOrder_.end(), earlier);
   }
-  // The last contact that counted, by station (and band and mode), in an open hash table.
+  // The last contact that counted, by station (and band and mode), in an open hash table that
+  // grows with the stations: a log of many repeats of a few has a small one.
   std::size_t size = 64;
-  while (size < dupeOrder_.size() * 2) {
-    size *= 2;
-  }
+  std::size_t stations = 0;
   dupeTable_.assign(size, TCounted{});
+  auto slotOf = [&](std::uint64_t key) {
+    std::size_t at = (key * 0x9E3779B97F4A7C15ULL) >> 40 & (size - 1);
+    while (dupeTable_[at].Key != 0 && dupeTable_[at].Key != key) {
+      at = (at + 1) & (size - 1);
+    }
+    return at;
+  };
   const std::uint32_t repeatAfter = definition_.Dupes.RepeatAfter;
   for (const std::uint32_t index : dupeOrder_) {
     TContact& contact = contacts[index];
@@ -707,9 +863,17 @@ void TWholeLogReader::JudgeDupes(TParsedLog& log) {
     if (definition_.Dupes.Scope == TDupeScope::kBandMode) {
       key |= contact.Mode;
     }
-    std::size_t at = (key * 0x9E3779B97F4A7C15ULL) >> 40 & (size - 1);
-    while (dupeTable_[at].Key != 0 && dupeTable_[at].Key != key) {
-      at = (at + 1) & (size - 1);
+    std::size_t at = slotOf(key);
+    if (dupeTable_[at].Key == 0 && ++stations * 2 > size) {
+      std::vector<TCounted> old(size * 2);
+      old.swap(dupeTable_);
+      size *= 2;
+      for (const TCounted& entry : old) {
+        if (entry.Key != 0) {
+          dupeTable_[slotOf(entry.Key)] = entry;
+        }
+      }
+      at = slotOf(key);
     }
     TCounted& counted = dupeTable_[at];
     if (counted.Key == 0 || (repeatAfter != 0 && contact.Minute >= counted.Minute + repeatAfter)) {
@@ -717,10 +881,18 @@ void TWholeLogReader::JudgeDupes(TParsedLog& log) {
       continue;
     }
     contact.State = TContactState::kDupe;
+    dupes_.emplace_back(index, counted.Index);
+  }
+  // Room for the findings at once: a log of millions of dupes would otherwise grow them to twice
+  // their size.
+  log.Findings.reserve(log.Findings.size() + dupes_.size());
+  for (const auto& [index, first] : dupes_) {
+    const TContact& contact = contacts[index];
     TLogFinding finding;
     finding.Kind = TFindingKind::kDuplicate;
     finding.Line = contact.Line;
-    finding.LineText = QsoLine(index);
+    finding.TextStart = QsoLineStart(index);
+    finding.TextSize = static_cast<std::uint32_t>(QsoLine(index).size());
     finding.Value = names_.Table().Text(contact.WorkedCall);
     if (definition_.Dupes.Scope != TDupeScope::kContest) {
       finding.Expected = BandName(static_cast<TCabrilloBand>(contact.Band));
@@ -729,7 +901,7 @@ void TWholeLogReader::JudgeDupes(TParsedLog& log) {
         finding.Expected += ModeName(static_cast<TMode>(contact.Mode));
       }
     }
-    finding.OtherLine = contacts[counted.Index].Line;
+    finding.OtherLine = contacts[first].Line;
     log.Findings.push_back(std::move(finding));
   }
 }

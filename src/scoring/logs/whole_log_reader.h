@@ -40,9 +40,12 @@ struct TLogReadState;
 // [edi] and [adif] tables, judged as QSO lines are; an EDI log's own points and marks of its
 // contacts are held against the rules', and its count of records against the records it holds.
 //
-// Lines are read as the folder check reads them (CR LF, lone CR or LF, UTF-16 as Windows-1250);
-// a line longer than kMaxLineLength is a finding and is not judged (an ADIF log is read on
-// through it).
+// Lines are read as the folder check reads them (CR LF, lone CR or LF, UTF-16 as Windows-1250),
+// but for a Ctrl-Z: it ends the folder check's reading, and here every line after it is read too,
+// with a finding at its line when text follows it. A line longer than kMaxLineLength is a finding
+// and is not judged; a QSO line that long stays a contact, taken out (an ADIF log is read on
+// through it). The log's fingerprint is taken of all its bytes, and the lines of its findings are
+// kept with it, each once.
 //
 // One reader belongs to one thread; the name table may be shared by many.
 class TWholeLogReader {
@@ -68,6 +71,8 @@ class TWholeLogReader {
   void ReadLine(std::string_view line, std::uint32_t number, bool tooLong, TLogState& state);
   // Which format the log is, from its first lines; true when the line is taken by another format.
   bool RecogniseFormat(std::string_view line, std::uint32_t number, bool tooLong, TLogState& state);
+  void NoteCtrlZ(std::string_view line, std::uint32_t number, TLogState& state);
+  void ReadLongQsoLine(std::string_view line, std::uint32_t number, TLogState& state);
   void ReadQsoLine(std::string_view text, std::string_view line, std::uint32_t number, bool extra,
                    TLogState& state);
   // A header tag of the log: kept, and judged where it is CALLSIGN, CLAIMED-SCORE or a category;
@@ -87,8 +92,15 @@ class TWholeLogReader {
                    bool extra, TLogState& state);
   void JudgeOwnLocator(TLogState& state);
   void JudgeHeader(TLogState& state);
+  void JudgeTransmitterIds(TParsedLog& log);
   void JudgeDupes(TParsedLog& log);
   std::string_view QsoLine(std::size_t contact) const;
+  std::uint64_t QsoLineStart(std::size_t contact) const;
+  // Where the text of a line that is no QSO line stands, kept for its findings.
+  std::uint64_t KeepOtherLine(std::string_view line);
+  // Gives the log the lines of its findings: the QSO lines' own buffer when most of them have
+  // findings (a log of dupes), else a copy of those alone.
+  void KeepFindingLines(TParsedLog& log);
 
   // EDI logs (edi_log_reading.cpp).
   void ReadEdiLine(std::string_view line, std::uint32_t number, bool tooLong, TLogState& state);
@@ -124,6 +136,9 @@ class TWholeLogReader {
   // The QSO lines of the log being read, for the findings made once all are read (the dupes).
   std::string qsoLines_;
   std::vector<std::size_t> qsoLineEnds_;
+  // The lines with findings that are no QSO lines; a finding's text there is marked thus.
+  static constexpr std::uint64_t kOtherLine = std::uint64_t{1} << 63;
+  std::string otherLines_;
   // For the dupes: the valid contacts in time order, and the last that counted of each station.
   struct TCounted {
     std::uint64_t Key = 0;
@@ -131,6 +146,7 @@ class TWholeLogReader {
     std::uint32_t Index = 0;
   };
   std::vector<std::uint32_t> dupeOrder_;
+  std::vector<std::pair<std::uint32_t, std::uint32_t>> dupes_;  // and the contact each repeats
   std::vector<TCounted> dupeTable_;
   // The layout's sent slot of a locator field, whose value is the own locator; none without one.
   std::optional<std::size_t> ownLocatorSlot_;

@@ -85,6 +85,13 @@ std::string English(const TLogFinding& f) {
       return "not a line of a Cabrillo log (it begins with no tag such as QSO:)";
     case TFindingKind::kLineTooLong:
       return "a line longer than " + Shown(f.Value) + " bytes, not read";
+    case TFindingKind::kCtrlZ:
+      return "a Ctrl-Z (an old end-of-file mark) with text after it; the folder check reads no "
+             "further, this check reads the lines after it too";
+    case TFindingKind::kQsoLineTooLong:
+      return "a QSO line longer than " + Shown(f.Value) +
+             " bytes, not judged; the contact does "
+             "not count";
     case TFindingKind::kBadCallsign:
       return (f.Subject.empty() ? "CALLSIGN" : f.Subject) + " " + Quoted(f.Value, en) +
              " is not a call sign";
@@ -157,6 +164,8 @@ std::string English(const TLogFinding& f) {
              Shown(f.Expected) + ": a station works from one location";
     case TFindingKind::kRecordNotEnded:
       return "the file ends inside this ADIF record, without <EOR>; the log may be cut short";
+    case TFindingKind::kNoTransmitterId:
+      return "no transmitter id (0 or 1) at the end of the line, which the log's category needs";
   }
   return {};
 }
@@ -189,6 +198,13 @@ std::string Polish(const TLogFinding& f) {
       return "wiersz spoza formatu Cabrillo (nie zaczyna się znacznikiem takim jak QSO:)";
     case TFindingKind::kLineTooLong:
       return "wiersz dłuższy niż " + Shown(f.Value) + " bajtów, pominięty";
+    case TFindingKind::kCtrlZ:
+      return "znak Ctrl-Z (dawny znacznik końca pliku), a po nim dalszy tekst; sprawdzanie "
+             "folderu kończy na nim czytanie, to sprawdzenie czyta też dalsze wiersze";
+    case TFindingKind::kQsoLineTooLong:
+      return "wiersz QSO dłuższy niż " + Shown(f.Value) +
+             " bajtów, nieoceniony; łączność nie "
+             "jest zaliczona";
     case TFindingKind::kBadCallsign:
       return (f.Subject.empty() ? "CALLSIGN" : f.Subject) + " " + Quoted(f.Value, pl) +
              " nie jest znakiem wywoławczym";
@@ -266,6 +282,8 @@ std::string Polish(const TLogFinding& f) {
              Shown(f.Expected) + "; stacja pracuje z jednego miejsca";
     case TFindingKind::kRecordNotEnded:
       return "plik kończy się wewnątrz tego rekordu ADIF, bez <EOR>; log może być niekompletny";
+    case TFindingKind::kNoTransmitterId:
+      return "brak numeru nadajnika (0 lub 1) na końcu wiersza, którego wymaga kategoria logu";
   }
   return {};
 }

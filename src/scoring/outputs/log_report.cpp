@@ -49,14 +49,23 @@ constexpr TReportWords kEnglish = {"Logwer: the check of a log",
                                    "line"};
 
 constexpr const char* kLineEnd = "\r\n";
+// How much of a report is gathered before it is handed on.
+constexpr std::size_t kPiece = 64 * 1024;
 
 }  // namespace
 
-std::string LogReportText(const TParsedLog& log, const TContestDefinition& definition,
-                          TLanguage language, std::string_view shownFileName) {
+void WriteLogReport(const TParsedLog& log, const TContestDefinition& definition, TLanguage language,
+                    std::string_view shownFileName, const TTextSink& write) {
   const TReportWords& words = language == TLanguage::kPolish ? kPolish : kEnglish;
   std::string text;
-  auto line = [&text](const std::string& content) { text += content + kLineEnd; };
+  auto line = [&](const std::string& content) {
+    text += content;
+    text += kLineEnd;
+    if (text.size() >= kPiece) {
+      write(text);
+      text.clear();
+    }
+  };
   auto item = [&line](const char* label, const std::string& value) {
     line(std::string(label) + ": " + value);
   };
@@ -69,7 +78,8 @@ std::string LogReportText(const TParsedLog& log, const TContestDefinition& defin
   line("");
   if (log.Rejection != TRejection::kNone) {
     line(RejectionMessage(log.Rejection, language));
-    return text;
+    write(text);
+    return;
   }
 
   std::size_t dupes = 0;
@@ -87,7 +97,8 @@ std::string LogReportText(const TParsedLog& log, const TContestDefinition& defin
   line("");
   if (log.Findings.empty()) {
     line(words.NoFindings);
-    return text;
+    write(text);
+    return;
   }
   line(words.Findings);
   for (const TLogFinding& finding : log.Findings) {
@@ -97,9 +108,9 @@ std::string LogReportText(const TParsedLog& log, const TContestDefinition& defin
       continue;
     }
     line(std::string(words.Line) + " " + std::to_string(finding.Line) + ": " + message);
-    line("    " + ShownUtf8FromCp1250(finding.LineText));
+    line("    " + ShownUtf8FromCp1250(log.LineTextOf(finding)));
   }
-  return text;
+  write(text);
 }
 
 }  // namespace logwer

@@ -4,19 +4,28 @@
 
 #include <algorithm>
 #include <set>
+#include <tuple>
 
 #include "checking/system/file_path.h"
 #include "checking/system/folder_entries.h"
+#include "checking/system/folder_exchange.h"
 #include "checking/system/io_error.h"
+#include "checking/system/path_link.h"
+#include "checking/text/ascii_text.h"
 #include "scoring/data_files/data_file_text.h"
 
 namespace logwer {
 
 namespace {
 
-// The first line of the marker; the names of the files follow, one a line.
+// The first line of the marker of an output; the names of its files follow, one a line.
 constexpr std::string_view kMarkerTitle =
     "logwer-score output: the next run replaces this folder while it holds only these files";
+// The first line of the marker of an output being written, which lists each file before it is
+// made.
+constexpr std::string_view kPartialTitle =
+    "logwer-score output being written: the next run removes this folder once the run writing it "
+    "has ended";
 
 std::vector<std::string> MarkedNames(const std::string& text) {
   std::vector<std::string> names;
@@ -32,17 +41,115 @@ std::vector<std::string> MarkedNames(const std::string& text) {
   return names;
 }
 
+// What a folder's marker says of it: nothing (no marker of ours), an output being written, or a
+// whole output; and the names it lists.
+enum class TMark { kNone, kPartial, kWhole };
+struct TMarked {
+  TMark Mark = TMark::kNone;
+  std::set<std::string> Names;
+};
+
+TMarked MarkOf(const std::string& folder, const std::vector<TFolderEntry>& entries) {
+  TMarked marked;
+  if (std::none_of(entries.begin(), entries.end(), [](const TFolderEntry& entry) {
+        return entry.Name == TOutputFolder::kMarkerName && entry.Kind == TPathKind::kOther;
+      })) {
+    return marked;
+  }
+  const std::vector<std::string> lines =
+      MarkedNames(ReadDataFile(JoinPath(folder, TOutputFolder::kMarkerName)));
+  if (lines.empty() || (lines.front() != kMarkerTitle && lines.front() != kPartialTitle)) {
+    return marked;
+  }
+  marked.Mark = lines.front() == kMarkerTitle ? TMark::kWhole : TMark::kPartial;
+  marked.Names.insert(lines.begin() + 1, lines.end());
+  marked.Names.insert(TOutputFolder::kMarkerName);
+  return marked;
+}
+
+// The first entry that the marker does not list as a file of ours, if any.
+const TFolderEntry* NotOurs(const std::vector<TFolderEntry>& entries, const TMarked& marked) {
+  for (const TFolderEntry& entry : entries) {
+    if (!marked.Names.contains(entry.Name) || entry.Kind != TPathKind::kOther) {
+      return &entry;
+    }
+  }
+  return nullptr;
+}
+
+// Whether name is one a run gives its hidden folders beside the target: .NAME.partial-N or
+// .NAME.previous-N; which of the two, and N.
+struct TLeftoverName {
+  bool Partial = false;
+  unsigned long Number = 0;
+};
+std::optional<TLeftoverName> LeftoverName(std::string_view name, std::string_view target) {
+  const std::string start = "." + std::string(target) + ".";
+  if (!name.starts_with(start)) {
+    return std::nullopt;
+  }
+  name.remove_prefix(start.size());
+  TLeftoverName leftover;
+  if (name.starts_with("partial-")) {
+    leftover.Partial = true;
+    name.remove_prefix(8);
+  } else if (name.starts_with("previous-")) {
+    name.remove_prefix(9);
+  } else {
+    return std::nullopt;
+  }
+  if (name.empty() || name.size() > 9 || !std::all_of(name.begin(), name.end(), IsDecimalDigit)) {
+    return std::nullopt;
+  }
+  for (const char c : name) {
+    leftover.Number = leftover.Number * 10 + static_cast<unsigned long>(c - '0');
+  }
+  return leftover;
+}
+
+// Removes the files of a folder of ours, its marker last, and the folder.
+void RemoveOurs(const std::string& folder, const std::vector<TFolderEntry>& entries) {
+  for (const TFolderEntry& entry : entries) {
+    if (entry.Name != TOutputFolder::kMarkerName) {
+      RemoveFile(JoinPath(folder, entry.Name));
+    }
+  }
+  if (std::any_of(entries.begin(), entries.end(), [](const TFolderEntry& entry) {
+        return entry.Name == TOutputFolder::kMarkerName;
+      })) {
+    RemoveFile(JoinPath(folder, TOutputFolder::kMarkerName));
+  }
+  RemoveEmptyFolder(folder);
+}
+
 }  // namespace
 
-TOutputFolder::TOutputFolder(std::string target) : target_(std::move(target)) {
+TOutputFolder::TOutputFolder(std::string target, TLanguage language)
+    : target_(std::move(target)), language_(language) {
   const TPathParts parts = SplitPath(target_);
   if (parts.Name.empty() || parts.Name == "." || parts.Name == "..") {
-    throw EOutputRefused(target_ + " cannot be an output folder; name a folder of its own");
+    Refuse(target_ + " nie może być folderem wyników; podaj folder przeznaczony na nie",
+           target_ + " cannot be an output folder; name a folder of its own");
   }
   parent_ = parts.Parent;
   name_ = parts.Name;
+  CleanUpLeftovers();
   Inspect();
   partial_ = NewFolderBeside("partial");
+  try {
+    // The folder was made just now: no one else holds it, nor lists it as theirs.
+    hold_ = TFolderHold::TryHold(partial_);
+    TRawFile marker = CreateNewFile(JoinPath(partial_, kMarkerName));
+    marker.Write(std::string(kPartialTitle) + "\n");
+    marker_.emplace(std::move(marker));
+  } catch (...) {
+    try {
+      marker_.reset();
+      RemoveOurs(partial_, FolderEntries(partial_));
+    } catch (const EInOutError&) {
+    }
+    throw;
+  }
 }
 
 TOutputFolder::~TOutputFolder() {
@@ -51,12 +158,14 @@ TOutputFolder::~TOutputFolder() {
   }
   // Nothing of an unfinished run stays; a failure here has no one left to tell.
   try {
-    for (const std::string& name : written_) {
-      RemoveFile(JoinPath(partial_, name));
-    }
-    RemoveEmptyFolder(partial_);
+    marker_.reset();
+    RemoveOurs(partial_, FolderEntries(partial_));
   } catch (const EInOutError&) {
   }
+}
+
+void TOutputFolder::Refuse(const std::string& polish, const std::string& english) const {
+  throw EOutputRefused(language_ == TLanguage::kPolish ? polish : english);
 }
 
 std::string TOutputFolder::Beside(const std::string& suffix) const {
@@ -70,8 +179,70 @@ std::string TOutputFolder::NewFolderBeside(const std::string& kind) const {
       return path;
     }
     if (n == 1000) {
-      throw EOutputRefused("too many folders named " + Beside(kind + "-*") +
-                           " in the way; remove them");
+      const std::string names = Beside(kind + "-*");
+      Refuse("za dużo folderów o nazwach " + names + " na drodze; usuń je",
+             "too many folders named " + names + " in the way; remove them");
+    }
+  }
+}
+
+void TOutputFolder::CleanUpLeftovers() const {
+  std::vector<TFolderEntry> beside;
+  try {
+    beside = FolderEntries(parent_);
+  } catch (const EInOutError&) {
+    return;  // a folder that cannot be listed is told of when the output is made in it
+  }
+  struct TLeftover {
+    std::string Path;
+    TLeftoverName Name;
+    TFolderHold Hold;
+    TMarked Marked;
+    std::vector<TFolderEntry> Entries;
+  };
+  std::vector<TLeftover> leftovers;
+  for (const TFolderEntry& entry : beside) {
+    const std::optional<TLeftoverName> name = LeftoverName(entry.Name, name_);
+    if (!name || entry.Kind != TPathKind::kFolder) {
+      continue;
+    }
+    // What cannot be looked at, or is not all ours, stays as it is.
+    try {
+      const std::string path = JoinPath(parent_, entry.Name);
+      std::optional<TFolderHold> hold = TFolderHold::TryHold(path);
+      if (!hold) {
+        continue;  // a living run's
+      }
+      std::vector<TFolderEntry> entries = FolderEntries(path);
+      TMarked marked = MarkOf(path, entries);
+      if (marked.Mark != TMark::kNone && NotOurs(entries, marked) == nullptr) {
+        leftovers.push_back({path, *name, std::move(*hold), std::move(marked), std::move(entries)});
+      }
+    } catch (const EInOutError&) {
+    }
+  }
+  // Killed between the two renames of the replacement: the new outputs are whole in their
+  // folder, the old in theirs; the newest whole ones take the target's name.
+  try {
+    if (PathKind(target_) == TPathKind::kMissing) {
+      const auto newest = std::max_element(
+          leftovers.begin(), leftovers.end(), [](const TLeftover& a, const TLeftover& b) {
+            const auto rank = [](const TLeftover& l) {
+              return std::make_tuple(l.Marked.Mark == TMark::kWhole, l.Name.Partial, l.Name.Number);
+            };
+            return rank(a) < rank(b);
+          });
+      if (newest != leftovers.end() && newest->Marked.Mark == TMark::kWhole) {
+        MovePath(newest->Path, target_);
+        leftovers.erase(newest);
+      }
+    }
+  } catch (const EInOutError&) {
+  }
+  for (const TLeftover& leftover : leftovers) {
+    try {
+      RemoveOurs(leftover.Path, leftover.Entries);
+    } catch (const EInOutError&) {
     }
   }
 }
@@ -81,7 +252,16 @@ TOutputFolder::TTargetState TOutputFolder::Inspect() const {
     case TPathKind::kMissing:
       return TTargetState::kMissing;
     case TPathKind::kOther:
-      throw EOutputRefused(target_ + " is not a folder; name another output folder");
+      if (IsSymbolicLink(target_)) {
+        Refuse(target_ +
+                   " jest dowiązaniem symbolicznym; podaj sam folder, który wyniki zastępują w "
+                   "całości",
+               target_ +
+                   " is a symbolic link; name the folder itself, which the outputs replace "
+                   "whole");
+      }
+      Refuse(target_ + " jest plikiem, nie folderem; podaj inny folder wyników",
+             target_ + " is a file, not a folder; name another output folder");
     case TPathKind::kFolder:
       break;
   }
@@ -89,22 +269,15 @@ TOutputFolder::TTargetState TOutputFolder::Inspect() const {
   if (entries.empty()) {
     return TTargetState::kEmpty;
   }
-  std::set<std::string> ours;
-  if (std::any_of(entries.begin(), entries.end(), [](const TFolderEntry& entry) {
-        return entry.Name == kMarkerName && entry.Kind == TPathKind::kOther;
-      })) {
-    const std::vector<std::string> marked =
-        MarkedNames(ReadDataFile(JoinPath(target_, kMarkerName)));
-    if (!marked.empty() && marked.front() == kMarkerTitle) {
-      ours.insert(marked.begin() + 1, marked.end());
-      ours.insert(kMarkerName);
-    }
+  TMarked marked = MarkOf(target_, entries);
+  if (marked.Mark != TMark::kWhole) {
+    marked.Names.clear();
   }
-  for (const TFolderEntry& entry : entries) {
-    if (!ours.contains(entry.Name) || entry.Kind != TPathKind::kOther) {
-      throw EOutputRefused(target_ + " holds files that logwer-score did not write (" + entry.Name +
-                           "); name another output folder, or empty this one");
-    }
+  if (const TFolderEntry* entry = NotOurs(entries, marked)) {
+    Refuse(target_ + " zawiera pliki, których logwer-score nie zapisał (" + entry->Name +
+               "); podaj inny folder wyników albo opróżnij ten",
+           target_ + " holds files that logwer-score did not write (" + entry->Name +
+               "); name another output folder, or empty this one");
   }
   return TTargetState::kOurs;
 }
@@ -116,8 +289,10 @@ void TOutputFolder::Write(const std::string& name, std::string_view bytes) {
 }
 
 TRawFile TOutputFolder::Create(const std::string& name) {
-  TRawFile file = CreateNewFile(JoinPath(partial_, name));
   const std::lock_guard lock(writtenMutex_);
+  // Listed before it is made, so that a killed run's folder lists every file it holds.
+  marker_->Write(name + "\n");
+  TRawFile file = CreateNewFile(JoinPath(partial_, name));
   written_.push_back(name);
   return file;
 }
@@ -129,40 +304,59 @@ std::optional<std::string> TOutputFolder::Commit() {
   for (const std::string& name : names) {
     marker += "\n" + name;
   }
-  Write(kMarkerName, marker + "\n");
+  // The list of a whole output takes the place of the list of one being written.
+  marker_->Close();
+  marker_.reset();
+  const std::string markerPath = JoinPath(partial_, kMarkerName);
+  RemoveFile(markerPath);
+  TRawFile whole = CreateNewFile(markerPath);
+  whole.Write(marker + "\n");
+  whole.Close();
 
+  std::vector<std::string> old;
   switch (Inspect()) {
     case TTargetState::kMissing:
       MovePath(partial_, target_);
-      break;
-    case TTargetState::kEmpty:
-      RemoveEmptyFolder(target_);
-      MovePath(partial_, target_);
-      break;
-    case TTargetState::kOurs: {
-      const std::vector<TFolderEntry> old = FolderEntries(target_);
-      const std::string previous = NewFolderBeside("previous");
-      RemoveEmptyFolder(previous);  // only its name was wanted
-      MovePath(target_, previous);
-      try {
-        MovePath(partial_, target_);
-      } catch (...) {
-        MovePath(previous, target_);
-        throw;
-      }
       committed_ = true;
-      try {
-        for (const TFolderEntry& entry : old) {
-          RemoveFile(JoinPath(previous, entry.Name));
-        }
-        RemoveEmptyFolder(previous);
-      } catch (const EInOutError&) {
-        return previous;
-      }
       return std::nullopt;
-    }
+    case TTargetState::kEmpty:
+      break;
+    case TTargetState::kOurs:
+      for (const TFolderEntry& entry : FolderEntries(target_)) {
+        old.push_back(entry.Name);
+      }
+      break;
   }
-  committed_ = true;
+  return Replace(old);
+}
+
+std::optional<std::string> TOutputFolder::Replace(const std::vector<std::string>& old) {
+  std::string oldFolder;
+  if (ExchangeFolders(partial_, target_)) {
+    committed_ = true;
+    oldFolder = partial_;
+  } else {
+    // Two renames: a run killed between them leaves the target missing, which the next run
+    // mends (CleanUpLeftovers).
+    oldFolder = NewFolderBeside("previous");
+    RemoveEmptyFolder(oldFolder);  // only its name was wanted
+    MovePath(target_, oldFolder);
+    try {
+      MovePath(partial_, target_);
+    } catch (...) {
+      MovePath(oldFolder, target_);
+      throw;
+    }
+    committed_ = true;
+  }
+  try {
+    for (const std::string& name : old) {
+      RemoveFile(JoinPath(oldFolder, name));
+    }
+    RemoveEmptyFolder(oldFolder);
+  } catch (const EInOutError&) {
+    return oldFolder;
+  }
   return std::nullopt;
 }
 

@@ -6,9 +6,10 @@
 #include "checking/reading/log_line_reader.h"
 #include "checking/system/file_path.h"
 #include "checking/system/log_file_open.h"
-#include "checking/system/parallel_for.h"
+#include "scoring/logs/log_fingerprint.h"
 #include "scoring/logs/log_folder_read.h"
 #include "scoring/logs/whole_log_reader.h"
+#include "scoring/outputs/parallel_file_work.h"
 
 namespace logwer {
 
@@ -28,17 +29,19 @@ void TQuotedLines::Read(const std::string& folder, const std::vector<TParsedLog>
   }
   std::vector<TLogLineReader> readers;
   for (unsigned t = 0; t < std::max(1u, threads); ++t) {
-    readers.emplace_back(TWholeLogReader::kMaxLineLength);
+    readers.emplace_back(TWholeLogReader::kMaxLineLength, TLogLineReader::TCtrlZ::kReadOn);
   }
-  ParallelFor(toRead.size(), threads, [&](unsigned worker, std::size_t item) {
+  ParallelFileWork(toRead.size(), threads, [&](unsigned worker, std::size_t item) {
     const std::size_t log = toRead[item];
     const std::string path = JoinPath(folder, logs[log].FileName);
     try {
       TLogFile file = OpenLogForReading(path);
+      TFingerprintedSource fingerprinted(file);
       TLogLineReader& reader = readers[worker];
-      reader.Start(file);
+      reader.Start(fingerprinted);
       std::vector<TLine>& lines = wanted_[log];
       std::string& text = texts_[log];
+      text.clear();  // of a try that found no descriptor left
       std::uint32_t number = 0;
       for (TLine& wanted : lines) {
         while (number < wanted.Number && !reader.AtEnd()) {
@@ -50,7 +53,11 @@ void TQuotedLines::Read(const std::string& folder, const std::vector<TParsedLog>
           }
         }
       }
+      fingerprinted.ReadToEnd();
       file.Close();
+      if (!(fingerprinted.Fingerprint() == logs[log].Fingerprint)) {
+        throw ELogChanged(path);
+      }
     } catch (const EInOutError& error) {
       throw ELogReadError(path, error);
     }

@@ -3,6 +3,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -11,9 +12,22 @@
 
 namespace logwer {
 
+// A log that is not what the run judged: it changed between its reading and its reading again.
+class ELogChanged : public std::runtime_error {
+ public:
+  explicit ELogChanged(std::string path)
+      : std::runtime_error(path + ": changed while the run read it"), path_(std::move(path)) {}
+  const std::string& Path() const noexcept { return path_; }
+
+ private:
+  std::string path_;
+};
+
 // The lines of the logs that the reports quote: a contact taken out, and the other station's
 // line beside it. A run keeps nothing of the lines it read (parsed_log.h), so the lines wanted
-// are gathered first and then read again, each log once, as the whole-log reader read them.
+// are gathered first and then read again, each log once, as the whole-log reader read them, and
+// to its end: a log whose bytes are no longer those it had (its fingerprint) is refused, so that
+// a report never quotes a line other than the one judged.
 class TQuotedLines {
  public:
   explicit TQuotedLines(std::size_t logs) : wanted_(logs), texts_(logs) {}
@@ -21,7 +35,7 @@ class TQuotedLines {
   // Asks for line of log (counted from 1), before Read.
   void Want(std::size_t log, std::uint32_t line) { wanted_[log].push_back({line, 0, 0}); }
   // Reads every log with a line wanted, on up to threads threads. Raises ELogReadError when a log
-  // cannot be read any more.
+  // cannot be read any more, ELogChanged when it is not the log it was.
   void Read(const std::string& folder, const std::vector<TParsedLog>& logs, unsigned threads);
   // A line read, as the log holds it (Windows-1250); empty for one never wanted or no longer there.
   std::string_view Line(std::size_t log, std::uint32_t line) const;

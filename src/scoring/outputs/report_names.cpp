@@ -52,8 +52,10 @@ std::string StemOf(const TParsedLog& log) {
 std::string TReportNames::Next(const TParsedLog& log) {
   const std::string stem = StemOf(log);
   std::string name = stem;
-  for (int n = 2; !taken_.insert(UpperCased(name)).second; ++n) {
-    name = stem + "-" + std::to_string(n);
+  // The numbers below the last one a stem was given are all taken already.
+  int& n = nextNumber_.try_emplace(UpperCased(stem), 2).first->second;
+  while (!taken_.insert(UpperCased(name)).second) {
+    name = stem + "-" + std::to_string(n++);
   }
   return name + ".txt";
 }

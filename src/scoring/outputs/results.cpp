@@ -11,7 +11,7 @@ namespace logwer {
 
 TResults::TResults(const TContestDefinition& definition, const std::vector<TParsedLog>& logs,
                    std::vector<std::string> fileNames, const TNameTable& names,
-                   const TCrossCheck& check, std::vector<TLogScore> scores,
+                   const TCrossCheck& check, std::vector<TLogScore> scores, TLanguage language,
                    std::vector<std::size_t> entryLeads, std::vector<TLogScore> entryScores)
     : Definition(definition),
       Logs(logs),
@@ -24,17 +24,31 @@ TResults::TResults(const TContestDefinition& definition, const std::vector<TPars
                                     : RankResults(definition, logs, EntryScores, &EntryLeads)),
       Texts(names.TextsById()),
       CategoryOf(logs.size(), kNoCategory),
-      PlaceOf(logs.size()) {
+      PlaceOf(logs.size()),
+      Rankings(RankRankings(definition, logs, EntryLeads.empty() ? Scores : EntryScores, Categories,
+                            language == TLanguage::kPolish)),
+      RankingPlaceOf(logs.size()) {
   for (std::size_t c = 0; c < Categories.size(); ++c) {
     for (const TRankedLog& ranked : Categories[c].Logs) {
       CategoryOf[ranked.Log] = c;
       PlaceOf[ranked.Log] = ranked.Place;
     }
   }
+  for (auto& places : RankingPlaceOf) {
+    places.assign(Rankings.size(), {kNoCategory, std::nullopt});
+  }
+  for (std::size_t r = 0; r < Rankings.size(); ++r) {
+    for (std::size_t g = 0; g < Rankings[r].Groups.size(); ++g) {
+      for (const TRankedLog& ranked : Rankings[r].Groups[g].Logs) {
+        RankingPlaceOf[ranked.Log][r] = {g, ranked.Place};
+      }
+    }
+  }
   // The other logs of an entry stand where their lead does.
   for (std::size_t log = 0; log < EntryLeads.size(); ++log) {
     CategoryOf[log] = CategoryOf[EntryLeads[log]];
     PlaceOf[log] = PlaceOf[EntryLeads[log]];
+    RankingPlaceOf[log] = RankingPlaceOf[EntryLeads[log]];
   }
 }
 
@@ -62,6 +76,11 @@ std::string TResults::EntryFileNames(std::size_t log) const {
   return names;
 }
 
+bool TResults::OutsideEntry(std::size_t log, std::size_t contact) const {
+  const std::vector<std::uint32_t>& outside = Scores[log].OutsideEntry;
+  return std::binary_search(outside.begin(), outside.end(), static_cast<std::uint32_t>(contact));
+}
+
 std::string TResults::ShownFileName(std::size_t log) const {
   std::string shown;
   for (const char c : Utf8WithReplacements(FileNames[log])) {
@@ -82,20 +101,23 @@ bool ListedInReport(const TCrossCheck& check, TContactIndex contact) {
   return check.Marked(contact, TCrossCheck::kCallBustedThere | TCrossCheck::kContested);
 }
 
-void WantQuotedLines(const std::vector<TParsedLog>& logs, const TCrossCheck& check,
-                     TQuotedLines& lines) {
-  for (std::size_t log = 0; log < logs.size(); ++log) {
-    const std::vector<TContact>& contacts = logs[log].Contacts.Contacts;
+bool ListedInReport(const TResults& results, std::size_t log, std::size_t contact) {
+  return ListedInReport(results.Check, results.Check.IndexOf(log, contact)) ||
+         results.OutsideEntry(log, contact);
+}
+
+void WantQuotedLines(const TResults& results, TQuotedLines& lines) {
+  const TCrossCheck& check = results.Check;
+  for (std::size_t log = 0; log < results.Logs.size(); ++log) {
+    const std::vector<TContact>& contacts = results.Logs[log].Contacts.Contacts;
     for (std::size_t i = 0; i < contacts.size(); ++i) {
-      const TContactIndex contact = check.IndexOf(log, i);
-      if (!ListedInReport(check, contact)) {
+      if (!ListedInReport(results, log, i)) {
         continue;
       }
       lines.Want(log, contacts[i].Line);
-      if (const TContactIndex partner = check.Partners[contact]; partner != kNoContact) {
-        const std::size_t partnerLog = check.LogOf(partner);
-        lines.Want(partnerLog,
-                   logs[partnerLog].Contacts.Contacts[partner - check.LogStart[partnerLog]].Line);
+      if (const TContactIndex partner = check.Partners[check.IndexOf(log, i)];
+          partner != kNoContact) {
+        lines.Want(check.LogOf(partner), results.ContactAt(partner).Line);
       }
     }
   }

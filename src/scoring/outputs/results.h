@@ -8,10 +8,13 @@
 #include <vector>
 
 #include "scoring/crosscheck/cross_check.h"
+#include "scoring/crosscheck/zone_check.h"
 #include "scoring/definition/contest_definition.h"
 #include "scoring/logs/parsed_log.h"
+#include "scoring/outputs/finding_text.h"
 #include "scoring/outputs/quoted_lines.h"
 #include "scoring/results/log_score.h"
+#include "scoring/results/rankings.h"
 #include "scoring/results/results_table.h"
 #include "scoring/tables/name_table.h"
 
@@ -22,14 +25,14 @@ namespace logwer {
 struct TResults {
   static constexpr std::size_t kNoCategory = static_cast<std::size_t>(-1);
 
-  // fileNames: the logs' file names in UTF-8, as the system's encoding reads them.
-  // entryLeads: for each log the log its entry's row stands under (band_entries.h), and
-  // entryScores the entries' scores at their leads; both empty when every log is an entry of its
-  // own.
+  // fileNames: the logs' file names in UTF-8, as the system's encoding reads them; language: the
+  // one the rankings name continents in. entryLeads: for each log the log its entry's row stands
+  // under (band_entries.h), and entryScores the entries' scores at their leads; both empty when
+  // every log is an entry of its own.
   TResults(const TContestDefinition& definition, const std::vector<TParsedLog>& logs,
            std::vector<std::string> fileNames, const TNameTable& names, const TCrossCheck& check,
-           std::vector<TLogScore> scores, std::vector<std::size_t> entryLeads = {},
-           std::vector<TLogScore> entryScores = {});
+           std::vector<TLogScore> scores, TLanguage language = TLanguage::kPolish,
+           std::vector<std::size_t> entryLeads = {}, std::vector<TLogScore> entryScores = {});
 
   const TContestDefinition& Definition;
   const std::vector<TParsedLog>& Logs;
@@ -42,6 +45,11 @@ struct TResults {
   const std::vector<std::string_view> Texts;          // of the run's calls, by name id
   std::vector<std::size_t> CategoryOf;                // by log; kNoCategory for a rejected file
   std::vector<std::optional<std::uint32_t>> PlaceOf;  // by log
+  const std::vector<TRankingTable> Rankings;          // by ranking of the definition
+  // By log, for each ranking: the group it stands in (kNoCategory for none) and its place there.
+  std::vector<std::vector<std::pair<std::size_t, std::optional<std::uint32_t>>>> RankingPlaceOf;
+  // The received zones cty.dat does not give the station that sent no log (zone_check.h).
+  TZoneMismatches ZoneMismatches;
 
   const TContact& ContactAt(TContactIndex contact) const {
     const std::size_t log = Check.LogOf(contact);
@@ -59,14 +67,17 @@ struct TResults {
   std::vector<std::size_t> EntryOf(std::size_t log) const;
   // The shown names of the files of a log's entry, joined by " + ".
   std::string EntryFileNames(std::size_t log) const;
+  // Whether a contact of a log stands outside its entry (see TLogScore::OutsideEntry).
+  bool OutsideEntry(std::size_t log, std::size_t contact) const;
 };
 
 // Whether a log's report lists the contact: every one taken out, and the ones that count with a
 // remark (the other station busted this one's call, the logs allow other readings).
 bool ListedInReport(const TCrossCheck& check, TContactIndex contact);
+// The same, and every contact outside the log's entry (contact: its index among the log's).
+bool ListedInReport(const TResults& results, std::size_t log, std::size_t contact);
 
 // Asks for every line the reports quote: each contact listed, and the one it matched.
-void WantQuotedLines(const std::vector<TParsedLog>& logs, const TCrossCheck& check,
-                     TQuotedLines& lines);
+void WantQuotedLines(const TResults& results, TQuotedLines& lines);
 
 }  // namespace logwer

@@ -6,6 +6,7 @@
 
 #include "checking/text/shown_text.h"
 #include "scoring/crosscheck/exchange_comparison.h"
+#include "scoring/outputs/line_findings.h"
 #include "scoring/outputs/odx_text.h"
 
 namespace logwer {
@@ -59,6 +60,15 @@ struct TWords {
   const char* NotKnown;    // "SP9ZZZ is not in MASTER.SCP, perhaps a busted call"
   const char* NoLogShown;  // "SP9ZZZ sent no log; 4 logs show it"
   const char* OtherReadings;
+  // The rankings, the contest's own categories, bonuses and entries.
+  const char* AlsoPlaced;    // "Also: 3rd in Europe (of 40), 1st in Poland (of 12)"
+  const char* PlaceIn;       // group, place, of how many
+  const char* NoCategory;    // a log that none of the contest's categories takes
+  const char* Bonus;         // the bonus points
+  const char* OutsideCount;  // the contacts outside the entry
+  const char* OutsideEntry;  // "outside the entry (80M CW), not scored"
+  const char* ZoneReceived;  // "zone received as 39, but cty.dat puts K1ABC in zone 3, 4 or 5"
+  const char* Or;            // the last of a list of zones
 };
 
 constexpr TWords kPolish = {
@@ -105,6 +115,14 @@ constexpr TWords kPolish = {
     "znaku {0} nie ma w MASTER.SCP, może być błędny",
     "stacja {0} nie przysłała logu; występuje w {1} logach",
     "logi dopuszczają też inne odczytanie: ",
+    "Także",
+    "{0}: {1}. miejsce z {2}",
+    "żadna z kategorii zawodów nie obejmuje tego zgłoszenia",
+    "Punkty dodatkowe",
+    "Łączności spoza zgłoszenia, nieliczone",
+    "spoza zgłoszenia ({0}), nieliczona",
+    "pole {0}: odebrano {1}, a według cty.dat stacja {2} jest w strefie {3}",
+    " lub ",
 };
 
 constexpr TWords kEnglish = {
@@ -151,6 +169,14 @@ constexpr TWords kEnglish = {
     "{0} is not in MASTER.SCP, perhaps a busted call",
     "{0} sent no log; {1} logs show it",
     "the logs allow other readings too: ",
+    "Also",
+    "{1} in {0} (of {2})",
+    "none of the contest's categories takes this entry",
+    "Bonus points",
+    "Contacts outside the entry, not scored",
+    "outside the entry ({0}), not scored",
+    "{0} received as {1}, but cty.dat puts {2} in zone {3}",
+    " or ",
 };
 
 constexpr const char* kLineEnd = "\r\n";
@@ -211,17 +237,64 @@ class TReportWriter {
   static std::string Shown(std::string_view text) { return ShownUtf8FromCp1250(text); }
   std::string CallText(TNameId call) const { return Shown(results_.Text(call)); }
 
+  static std::int64_t Placed(const std::vector<TRankedLog>& ranked) {
+    return std::count_if(ranked.begin(), ranked.end(),
+                         [](const TRankedLog& r) { return r.Place.has_value(); });
+  }
+
+  // 1st, 2nd, 3rd, 4th, 11th, 21st; 1., 2. in Polish.
+  std::string Ordinal(std::uint32_t place) const {
+    if (language_ == TLanguage::kPolish) {
+      return std::to_string(place);
+    }
+    const std::uint32_t lastTwo = place % 100;
+    const char* suffix = lastTwo >= 11 && lastTwo <= 13 ? "th"
+                         : place % 10 == 1              ? "st"
+                         : place % 10 == 2              ? "nd"
+                         : place % 10 == 3              ? "rd"
+                                                        : "th";
+    return std::to_string(place) + suffix;
+  }
+
   void WriteStanding() {
+    const TContestDefinition& definition = results_.Definition;
     const std::size_t category = results_.CategoryOf[log_];
-    if (!results_.Definition.ResultsBy.empty()) {
-      Item(words_.Category, Shown(CategoryName(results_.Categories[category])));
+    const TResultsCategory& group = results_.Categories[category];
+    if (!definition.ResultsBy.empty()) {
+      Item(words_.Category, Shown(CategoryName(group)));
+    } else if (!definition.NamedCategories.empty()) {
+      const std::string name = CategoryName(group);
+      Item(words_.Category, name == "-" ? std::string(words_.NoCategory) : name);
     }
     const std::optional<std::uint32_t> place = results_.PlaceOf[log_];
-    const std::vector<TRankedLog>& ranked = results_.Categories[category].Logs;
-    const auto placed = std::count_if(ranked.begin(), ranked.end(),
-                                      [](const TRankedLog& r) { return r.Place.has_value(); });
-    Item(words_.Place, place ? std::to_string(*place) + words_.PlaceOf + std::to_string(placed)
-                             : std::string(words_.CheckLog));
+    Item(words_.Place,
+         place ? std::to_string(*place) + words_.PlaceOf + std::to_string(Placed(group.Logs))
+               : std::string(words_.CheckLog));
+    // "3rd in Europe, 1st in Poland": the log's place in each ranking, named by what sets its
+    // group apart from the category.
+    std::string also;
+    for (std::size_t r = 0; r < results_.Rankings.size(); ++r) {
+      const auto [groupIndex, rankingPlace] = results_.RankingPlaceOf[log_][r];
+      if (groupIndex == TResults::kNoCategory || !rankingPlace) {
+        continue;
+      }
+      const TRankingGroup& ranking = results_.Rankings[r].Groups[groupIndex];
+      const std::vector<TRankingKey>& by = definition.Rankings[r].By;
+      std::string name;
+      for (std::size_t k = 0; k < by.size(); ++k) {
+        if (by[k].Part != TRankingPart::kCategory) {
+          name += (name.empty() ? "" : ", ") + ranking.Values[k];
+        }
+      }
+      also += (also.empty()                      ? ""
+               : language_ == TLanguage::kPolish ? "; "
+                                                 : ", ") +
+              Filled(words_.PlaceIn,
+                     {Shown(name), Ordinal(*rankingPlace), std::to_string(Placed(ranking.Logs))});
+    }
+    if (!also.empty()) {
+      Item(words_.AlsoPlaced, also);
+    }
     // A station's logs of several bands are one entry: its files, and its score beside the
     // file's own that the summary gives.
     if (results_.EntryOf(log_).size() > 1) {
@@ -252,24 +325,29 @@ class TReportWriter {
     Item(words_.Points, std::to_string(score.Points));
     Item(words_.Penalty, std::to_string(score.Penalty));
     Item(words_.Multipliers, std::to_string(score.Multipliers));
-    WriteDistanceSummary();
+    const bool multiplierBonus =
+        std::any_of(results_.Definition.Multipliers.begin(), results_.Definition.Multipliers.end(),
+                    [](const TMultiplier& multiplier) { return multiplier.Bonus != 0; });
+    if (!results_.Definition.Bonuses.empty() || multiplierBonus) {
+      const bool polish = language_ == TLanguage::kPolish;
+      Item(words_.Bonus, std::to_string(score.Bonus) +
+                             (multiplierBonus ? (polish ? " (wartości mnożników premiowych: "
+                                                        : " (values of bonus multipliers: ") +
+                                                    std::to_string(score.BonusValues) + ")"
+                                              : std::string()));
+    }
+    if (results_.Definition.EntryBand || results_.Definition.EntryMode) {
+      Item(words_.OutsideCount, std::to_string(score.OutsideEntry.size()));
+    }
+    WriteOdx();
     Item(words_.Score, std::to_string(score.Score));
   }
 
-  // The bonus points where the contest has bonus multipliers, and the longest contact where it is
-  // scored by distance.
-  void WriteDistanceSummary() {
+  // The longest contact, where the contest is scored by distance.
+  void WriteOdx() {
     const TContestDefinition& definition = results_.Definition;
-    const TLogScore& score = results_.Scores[log_];
-    const bool polish = language_ == TLanguage::kPolish;
-    if (std::any_of(definition.Multipliers.begin(), definition.Multipliers.end(),
-                    [](const TMultiplier& multiplier) { return multiplier.Bonus != 0; })) {
-      Item(polish ? "Punkty premiowe" : "Bonus points",
-           std::to_string(score.Bonus) + (polish ? " (wartości: " : " (values: ") +
-               std::to_string(score.BonusValues) + ")");
-    }
     if (definition.Distance) {
-      const std::optional<TOdxText> odx = OdxOf(results_, score);
+      const std::optional<TOdxText> odx = OdxOf(results_, results_.Scores[log_]);
       Item("ODX", odx ? OdxLine(*odx) + " (" + words_.Line + " " + std::to_string(odx->Line) + ")"
                       : std::string(words_.None));
     }
@@ -334,6 +412,28 @@ class TReportWriter {
     return reason;
   }
 
+  // A zone that cty.dat does not give the station, which sent no log.
+  std::string ZoneReason(TContactIndex contact) const {
+    const auto found = results_.ZoneMismatches.find(contact);
+    if (found == results_.ZoneMismatches.end()) {
+      return {};
+    }
+    const TZoneMismatch& mismatch = found->second;
+    const TContactList& mine = results_.Logs[log_].Contacts;
+    std::string field;
+    const std::string got =
+        ValueText(mine, contact - results_.Check.LogStart[log_], mismatch.Slot, field);
+    std::string zones;
+    for (std::size_t z = 0; z < mismatch.Zones.size(); ++z) {
+      zones += (z == 0                           ? ""
+                : z + 1 == mismatch.Zones.size() ? words_.Or
+                                                 : ", ") +
+               std::to_string(mismatch.Zones[z]);
+    }
+    return Filled(words_.ZoneReceived,
+                  {field, got, CallText(results_.ContactAt(contact).WorkedCall), zones});
+  }
+
   std::string Reason(TContactIndex contact) const {
     const TCrossCheck& check = results_.Check;
     const TContact& c = results_.ContactAt(contact);
@@ -354,7 +454,7 @@ class TReportWriter {
         }
         break;
       case TContactClass::kBustedExchange:
-        add(ExchangeReason(contact, partner));
+        add(partner == kNoContact ? ZoneReason(contact) : ExchangeReason(contact, partner));
         break;
       case TContactClass::kBustedCall: {
         const std::size_t partnerLog = check.LogOf(partner);
@@ -393,8 +493,8 @@ class TReportWriter {
       case TContactClass::kInvalid: {
         // The check of the log said why; a duplicate's finding says what it is itself.
         std::string found;
-        for (const TLogFinding& finding : log.Findings) {
-          if (finding.Line == c.Line && finding.Kind != TFindingKind::kOwnCallDiffers) {
+        for (const TLogFinding& finding : FindingsOfLine(log.Findings, c.Line)) {
+          if (finding.Kind != TFindingKind::kOwnCallDiffers) {
             found += (found.empty() ? "" : "; ") + FindingMessage(finding, language_);
           }
         }
@@ -415,6 +515,11 @@ class TReportWriter {
       }
       reason += "; " + std::string(words_.OtherReadings) + others;
     }
+    if (results_.OutsideEntry(log_, contact - results_.Check.LogStart[log_])) {
+      std::string where(BandName(static_cast<TCabrilloBand>(c.Band)));
+      where += " " + std::string(ModeName(static_cast<TMode>(c.Mode)));
+      reason += "; " + Filled(words_.OutsideEntry, {where});
+    }
     return reason;
   }
 
@@ -424,7 +529,7 @@ class TReportWriter {
     // In the order of the lines.
     std::vector<std::size_t> listed;
     for (std::size_t i = 0; i < contacts.size(); ++i) {
-      if (ListedInReport(check, check.IndexOf(log_, i))) {
+      if (ListedInReport(results_, log_, i)) {
         listed.push_back(i);
       }
     }
@@ -469,7 +574,7 @@ class TReportWriter {
         continue;
       }
       Line(std::string(words_.Line) + " " + std::to_string(finding.Line) + ": " + message);
-      Line("    " + Shown(finding.LineText));
+      Line("    " + Shown(results_.Logs[log_].LineTextOf(finding)));
     }
   }
 

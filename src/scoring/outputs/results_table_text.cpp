@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "checking/text/shown_text.h"
+#include "scoring/outputs/csv_field.h"
 #include "scoring/outputs/odx_text.h"
 #include "scoring/outputs/results_report.h"
 
@@ -133,22 +134,63 @@ bool OnPage(const TResults& results, std::size_t column) {
   return Columns()[column].OnPage;
 }
 
-const char* Heading(const TColumn& column, TLanguage language) {
-  return language == TLanguage::kPolish ? column.Polish : column.English;
+// The columns of the constructs a definition may leave out, written only where it has them: the
+// bonus points, and the contacts outside the entry.
+const std::vector<TColumn>& ExtraColumns() {
+  static const std::vector<TColumn> kColumns = {
+      {"Punkty dodatkowe", "Bonus points", true, true,
+       [](const TResults& r, std::size_t log) { return std::to_string(r.RankedScore(log).Bonus); }},
+      {"Poza zgłoszeniem", "Outside the entry", true, true,
+       [](const TResults& r, std::size_t log) {
+         return std::to_string(r.Scores[log].OutsideEntry.size());
+       }},
+      // The longest contact, where the contest is scored by distance.
+      {"ODX (km)", "ODX (km)", true, true,
+       [](const TResults& r, std::size_t log) {
+         const std::optional<TOdxText> odx = OdxOf(r, r.RankedScore(log));
+         return odx ? std::to_string(odx->Km) : std::string();
+       }},
+      {"ODX znak", "ODX call", true, false,
+       [](const TResults& r, std::size_t log) {
+         const std::optional<TOdxText> odx = OdxOf(r, r.RankedScore(log));
+         return odx ? odx->Call : std::string();
+       }},
+      {"ODX lokator", "ODX locator", true, false,
+       [](const TResults& r, std::size_t log) {
+         const std::optional<TOdxText> odx = OdxOf(r, r.RankedScore(log));
+         return odx ? odx->Locator : std::string();
+       }},
+  };
+  return kColumns;
 }
 
-std::string CsvField(const std::string& text) {
-  if (text.find_first_of(",\"\r\n") == std::string::npos) {
-    return text;
+std::vector<const TColumn*> ExtraColumnsOf(const TResults& results) {
+  std::vector<const TColumn*> columns;
+  if (!results.Definition.Bonuses.empty() || HasBonus(results.Definition)) {
+    columns.push_back(&ExtraColumns()[0]);
   }
-  std::string quoted = "\"";
-  for (const char c : text) {
-    quoted += c;
-    if (c == '"') {
-      quoted += '"';
+  if (results.Definition.EntryBand || results.Definition.EntryMode) {
+    columns.push_back(&ExtraColumns()[1]);
+  }
+  if (results.Definition.Distance) {
+    for (std::size_t c = 2; c < 5; ++c) {
+      columns.push_back(&ExtraColumns()[c]);
     }
   }
-  return quoted + "\"";
+  return columns;
+}
+
+// A ranking's group as the results name it: its values, joined.
+std::string GroupName(const TRankingGroup& group) {
+  std::string name;
+  for (const std::string& value : group.Values) {
+    name += (name.empty() ? "" : " – ") + value;
+  }
+  return name;
+}
+
+const char* Heading(const TColumn& column, TLanguage language) {
+  return language == TLanguage::kPolish ? column.Polish : column.English;
 }
 
 std::string Html(std::string_view text) {
@@ -204,6 +246,7 @@ struct TPageWords {
   const char* CountedShare;
   const char* AllLogs;
   const char* Categories;
+  const char* Rankings;
   const char* ChartTitle;
   const char* ChartNote;     // under the bars: what the share is
   const char* ChartTop;      // "the 100 logs with the highest share, of 10000"
@@ -225,6 +268,7 @@ constexpr TPageWords kPolishPage = {
     "zaliczone",
     "Wszystkie logi",
     "Kategorie",
+    "Klasyfikacje",
     "Łączności usunięte w każdym logu",
     "Odsetek łączności logu usuniętych przy sprawdzaniu, według przyczyny.",
     "Pokazano {0} logów o największym odsetku spośród {1}; wszystkie są w tabelach.",
@@ -246,6 +290,7 @@ constexpr TPageWords kEnglishPage = {
     "counted",
     "All logs",
     "Categories",
+    "Rankings",
     "Contacts taken out in each log",
     "The share of a log's contacts that the checks took out, by cause.",
     "The {0} logs with the highest share of {1} are shown; every log is in the tables.",
@@ -404,14 +449,17 @@ std::string ResultsCsv(const TResults& results, TLanguage language) {
   }
   csv += ',';
   csv += CsvField(language == TLanguage::kPolish ? "Usunięte (%)" : "Taken out (%)");
-  const bool distance = results.Definition.Distance.has_value();
-  const bool bonus = HasBonus(results.Definition);
-  if (bonus) {
-    csv += language == TLanguage::kPolish ? ",Punkty premiowe" : ",Bonus points";
+  const std::vector<const TColumn*> extra = ExtraColumnsOf(results);
+  for (const TColumn* column : extra) {
+    csv += ',';
+    csv += CsvField(Heading(*column, language));
   }
-  if (distance) {
-    csv += language == TLanguage::kPolish ? ",ODX (km),ODX znak,ODX lokator"
-                                          : ",ODX (km),ODX call,ODX locator";
+  // Each ranking: the log's group in it, and its place there.
+  for (const TRanking& ranking : results.Definition.Rankings) {
+    csv += ',';
+    csv += CsvField(ranking.Name);
+    csv += ',';
+    csv += CsvField(ranking.Name + (language == TLanguage::kPolish ? ": miejsce" : ": place"));
   }
   csv += kEnd;
   for (const TResultsCategory& category : results.Categories) {
@@ -423,14 +471,20 @@ std::string ResultsCsv(const TResults& results, TLanguage language) {
       }
       csv += ',';
       csv += Decimal(ErrorRate(results.RankedScore(ranked.Log)));
-      if (bonus) {
-        csv += "," + std::to_string(results.RankedScore(ranked.Log).Bonus);
+      for (const TColumn* column : extra) {
+        csv += ',';
+        csv += CsvField(column->Value(results, ranked.Log));
       }
-      if (distance) {
-        const std::optional<TOdxText> odx = OdxOf(results, results.RankedScore(ranked.Log));
-        csv += odx ? "," + std::to_string(odx->Km) + "," + CsvField(odx->Call) + "," +
-                         CsvField(odx->Locator)
-                   : std::string(",,,");
+      for (std::size_t r = 0; r < results.Rankings.size(); ++r) {
+        const auto [group, place] = results.RankingPlaceOf[ranked.Log][r];
+        csv += ',';
+        if (group != TResults::kNoCategory) {
+          csv += CsvField(GroupName(results.Rankings[r].Groups[group]));
+        }
+        csv += ',';
+        if (place) {
+          csv += std::to_string(*place);
+        }
       }
       csv += kEnd;
     }
@@ -445,9 +499,13 @@ std::string ResultsHtml(const TResults& results, TLanguage language) {
                      "\">\n<head>\n<meta charset=\"utf-8\">\n<title>" + name + " – " +
                      words.Results + "</title>\n<style>" + kStyle + "</style>\n</head>\n<body>\n";
   html += "<h1>" + name + "</h1>\n";
-  if (!results.Definition.Rules.empty()) {
-    html += std::string("<p class=\"meta\">") + words.Rules + ": " +
-            Html(results.Definition.Rules) + "</p>\n";
+  // The rules in the page's language, where the definition gives them in both.
+  const std::string& rules =
+      language == TLanguage::kPolish && !results.Definition.RulesPolish.empty()
+          ? results.Definition.RulesPolish
+          : results.Definition.Rules;
+  if (!rules.empty()) {
+    html += std::string("<p class=\"meta\">") + words.Rules + ": " + Html(rules) + "</p>\n";
   }
   std::size_t logs = 0;
   std::uint64_t contacts = 0;
@@ -473,23 +531,50 @@ std::string ResultsHtml(const TResults& results, TLanguage language) {
                : " (" + Decimal(100.0 * double(counted) / double(contacts), words.Point) + " %)") +
           "</p>\n";
 
-  // The tables, a category each.
-  if (results.Categories.size() > 1) {
+  // The tables, a category each, then the rankings' groups.
+  std::vector<std::pair<std::string, const std::vector<TRankedLog>*>> tables;
+  for (const TResultsCategory& category : results.Categories) {
+    tables.emplace_back(
+        results.Definition.ResultsBy.empty() && results.Definition.NamedCategories.empty()
+            ? words.AllLogs
+            : CategoryName(category),
+        &category.Logs);
+  }
+  const std::size_t categoryTables = tables.size();
+  for (const TRankingTable& ranking : results.Rankings) {
+    for (const TRankingGroup& group : ranking.Groups) {
+      tables.emplace_back(
+          results.Definition.Rankings[ranking.Ranking].Name + ": " + GroupName(group), &group.Logs);
+    }
+  }
+  if (tables.size() > 1) {
     html += std::string("<nav><b>") + words.Categories + ":</b> ";
-    for (std::size_t c = 0; c < results.Categories.size(); ++c) {
-      html += "<a href=\"#category-" + std::to_string(c + 1) + "\">" +
-              Html(CategoryName(results.Categories[c])) + "</a> ";
+    for (std::size_t c = 0; c < tables.size(); ++c) {
+      if (c == categoryTables) {
+        html += std::string("<br><b>") + words.Rankings + ":</b> ";
+      }
+      html +=
+          "<a href=\"#category-" + std::to_string(c + 1) + "\">" + Html(tables[c].first) + "</a> ";
     }
     html += "</nav>\n";
   }
   if (results.Categories.empty()) {
     html += std::string("<p>") + words.NoLogs + "</p>\n";
   }
-  for (std::size_t c = 0; c < results.Categories.size(); ++c) {
-    const TResultsCategory& category = results.Categories[c];
-    const std::string title =
-        results.Definition.ResultsBy.empty() ? words.AllLogs : CategoryName(category);
-    html += "<h2 id=\"category-" + std::to_string(c + 1) + "\">" + Html(title) + "</h2>\n";
+  // On the page, a construct's column only where some log has something in it: a column of
+  // zeros alone would only widen the tables.
+  std::vector<const TColumn*> extra;
+  for (const TColumn* column : ExtraColumnsOf(results)) {
+    for (std::size_t log = 0; log < results.Scores.size(); ++log) {
+      if (column->Value(results, log) != "0") {
+        extra.push_back(column);
+        break;
+      }
+    }
+  }
+  for (std::size_t t = 0; t < tables.size(); ++t) {
+    html +=
+        "<h2 id=\"category-" + std::to_string(t + 1) + "\">" + Html(tables[t].first) + "</h2>\n";
     html += "<table>\n<thead><tr>";
     for (std::size_t c = 0; c < Columns().size(); ++c) {
       if (OnPage(results, c)) {
@@ -498,38 +583,36 @@ std::string ResultsHtml(const TResults& results, TLanguage language) {
                 Html(Heading(column, language)) + "</th>";
       }
     }
-    html += std::string("<th>") + words.ErrorsColumn + "</th>";
-    if (HasBonus(results.Definition)) {
-      html += language == TLanguage::kPolish ? "<th>Punkty premiowe</th>" : "<th>Bonus points</th>";
+    for (const TColumn* column : extra) {
+      html += "<th>" + Html(Heading(*column, language)) + "</th>";
     }
-    if (results.Definition.Distance) {
-      html += "<th class=\"text\">ODX</th>";
-    }
-    html += "</tr></thead>\n<tbody>\n";
-    for (const TRankedLog& ranked : category.Logs) {
+    html += std::string("<th>") + words.ErrorsColumn + "</th></tr></thead>\n<tbody>\n";
+    for (const TRankedLog& ranked : *tables[t].second) {
       html += "<tr>";
-      for (std::size_t c = 0; c < Columns().size(); ++c) {
-        if (!OnPage(results, c)) {
-          continue;
-        }
-        const TColumn& column = Columns()[c];
+      auto cell = [&](const TColumn& column, bool call) {
         const std::string value = column.Value(results, ranked.Log);
-        const bool call = c == kCallColumn;
         html += std::string("<td") +
                 (call              ? " class=\"text call\""
                  : !column.Numeric ? " class=\"text\""
                  : value == "0"    ? " class=\"zero\""
                                    : "") +
                 ">" + Html(value) + "</td>";
+      };
+      for (std::size_t c = 0; c < Columns().size(); ++c) {
+        if (!OnPage(results, c)) {
+          continue;
+        }
+        if (c == 0 && t >= categoryTables) {
+          // The place in the ranking's group, not in the category.
+          html += "<td>" + (ranked.Place ? std::to_string(*ranked.Place) : std::string()) + "</td>";
+          continue;
+        }
+        cell(Columns()[c], c == kCallColumn);
+      }
+      for (const TColumn* column : extra) {
+        cell(*column, false);
       }
       html += "<td>" + Decimal(ErrorRate(results.RankedScore(ranked.Log)), words.Point) + "</td>";
-      if (HasBonus(results.Definition)) {
-        html += "<td>" + std::to_string(results.RankedScore(ranked.Log).Bonus) + "</td>";
-      }
-      if (results.Definition.Distance) {
-        const std::optional<TOdxText> odx = OdxOf(results, results.RankedScore(ranked.Log));
-        html += "<td class=\"text\">" + (odx ? Html(OdxLine(*odx)) : std::string()) + "</td>";
-      }
       html += "</tr>\n";
     }
     html += "</tbody>\n</table>\n";

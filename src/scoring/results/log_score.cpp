@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "checking/text/ascii_text.h"
 #include "scoring/countries/wpx_prefix.h"
 #include "scoring/locators/locator_distance.h"
 
@@ -13,33 +14,83 @@ namespace logwer {
 namespace {
 
 constexpr std::uint8_t kWholeContest = 0xFF;  // a multiplier counted once, not per band
+// A value counted is kept with its multiplier's number in the top byte.
+static_assert(kMaxMultipliers <= 256);
 
-bool Mentions(const TContactCondition& condition) {
-  return !condition.OwnCountries.empty() || !condition.WorkedCountries.empty() ||
-         !condition.OwnContinents.empty() || !condition.WorkedContinents.empty() ||
-         condition.Relation != TRelation::kAny;
+bool MentionsPlaces(const TContactCondition& when, const std::optional<TContactCondition>& unless) {
+  return TCompiledCondition::MentionsPlaces(when) ||
+         (unless && TCompiledCondition::MentionsPlaces(*unless));
 }
 
-bool MentionsPlaces(const std::optional<TContactCondition>& condition) {
-  return condition && Mentions(*condition);
+bool MentionsPlaces(const TLogCondition& when, const std::optional<TLogCondition>& unless) {
+  return when.NeedsPlace() || (unless && unless->NeedsPlace());
 }
 
-template <typename T>
-bool Within(const std::vector<T>& list, T value) {
-  return list.empty() || std::find(list.begin(), list.end(), value) != list.end();
+bool NeedsSent(const TLogCondition& condition, std::vector<bool>& fields) {
+  for (const TFieldValueCondition& sent : condition.Sent) {
+    fields[sent.Field] = true;
+  }
+  return !condition.Sent.empty();
+}
+
+// The mode a CATEGORY-MODE names: CW, SSB (PH), FM, RTTY (RY) or DIGI (DG); none for MIXED.
+std::optional<TMode> EntryMode(std::string_view value) {
+  const std::string mode = UpperCased(value);
+  if (mode == "CW") {
+    return TMode::kCW;
+  }
+  if (mode == "SSB") {
+    return TMode::kPH;
+  }
+  if (mode == "FM") {
+    return TMode::kFM;
+  }
+  if (mode == "RTTY") {
+    return TMode::kRY;
+  }
+  if (mode == "DIGI") {
+    return TMode::kDG;
+  }
+  return std::nullopt;
 }
 
 }  // namespace
 
 bool TScoringRules::NeedPlaces(const TContestDefinition& definition) {
   for (const TPointsRow& row : definition.Points) {
-    if (Mentions(row.When) || MentionsPlaces(row.Unless)) {
+    if (MentionsPlaces(row.When, row.Unless)) {
       return true;
     }
   }
   for (const TMultiplier& multiplier : definition.Multipliers) {
-    if (multiplier.Kind == TMultiplierKind::kCountry || Mentions(multiplier.When) ||
-        MentionsPlaces(multiplier.Unless)) {
+    if (multiplier.Kind == TMultiplierKind::kCountry ||
+        MentionsPlaces(multiplier.When, multiplier.Unless)) {
+      return true;
+    }
+  }
+  for (const TBonus& bonus : definition.Bonuses) {
+    if (MentionsPlaces(bonus.When, bonus.Unless)) {
+      return true;
+    }
+  }
+  for (const TExchangeField& field : definition.Fields) {
+    if (field.Check != TFieldCheck::kNone) {
+      return true;
+    }
+  }
+  for (const TNamedCategory& category : definition.NamedCategories) {
+    if (MentionsPlaces(category.When, category.Unless)) {
+      return true;
+    }
+  }
+  for (const TRanking& ranking : definition.Rankings) {
+    for (const TRankingKey& key : ranking.By) {
+      if (key.Part == TRankingPart::kCountry || key.Part == TRankingPart::kContinent ||
+          key.Part == TRankingPart::kCqZone || key.Part == TRankingPart::kItuZone) {
+        return true;
+      }
+    }
+    if (MentionsPlaces(ranking.When, ranking.Unless)) {
       return true;
     }
   }
@@ -48,22 +99,16 @@ bool TScoringRules::NeedPlaces(const TContestDefinition& definition) {
 
 TScoringRules::TScoringRules(const TContestDefinition& definition, TNameTable& names,
                              const TCountryTable* countries)
-    : definition_(definition), names_(names), countries_(countries) {
-  auto row = [&](const TContactCondition& when, const std::optional<TContactCondition>& unless) {
-    TRow compiled;
-    compiled.When = Compiled(when);
-    if (unless) {
-      compiled.HasUnless = true;
-      compiled.Unless = Compiled(*unless);
-    }
-    return compiled;
-  };
+    : definition_(definition),
+      names_(names),
+      countries_(countries),
+      factFields_(definition.Fields.size()) {
   for (const TPointsRow& points : definition.Points) {
-    points_.push_back(row(points.When, points.Unless));
+    points_.emplace_back(points.When, points.Unless, definition, names);
   }
   const TQsoLayout& layout = definition.Layout;
   for (const TMultiplier& multiplier : definition.Multipliers) {
-    multipliers_.push_back(row(multiplier.When, multiplier.Unless));
+    multipliers_.emplace_back(multiplier.When, multiplier.Unless, definition, names);
     // The received slot that names the field, or the choice slot that may stand for it.
     std::size_t slot = layout.Received.size();
     std::uint8_t choice = 0;
@@ -95,26 +140,31 @@ TScoringRules::TScoringRules(const TContestDefinition& definition, TNameTable& n
         static_cast<std::size_t>(std::find(layout.Received.begin(), layout.Received.end(), field) -
                                  layout.Received.begin());
   }
-}
-
-TScoringRules::TCondition TScoringRules::Compiled(const TContactCondition& condition) {
-  TCondition compiled;
-  for (const std::string& country : condition.OwnCountries) {
-    compiled.OwnCountries.push_back(names_.Intern(country));
+  for (const TBonus& bonus : definition.Bonuses) {
+    bonuses_.emplace_back(bonus.When, bonus.Unless, definition, names);
+    std::vector<TNameId> calls;
+    for (const std::string& call : bonus.Calls) {
+      calls.push_back(names.Intern(call));
+    }
+    bonusCalls_.push_back(std::move(calls));
   }
-  for (const std::string& country : condition.WorkedCountries) {
-    compiled.WorkedCountries.push_back(names_.Intern(country));
+  for (const TNamedCategory& category : definition.NamedCategories) {
+    NeedsSent(category.When, factFields_);
+    if (category.Unless) {
+      NeedsSent(*category.Unless, factFields_);
+    }
   }
-  for (const std::string& continent : condition.OwnContinents) {
-    compiled.OwnContinents.push_back(ContinentNamed(continent));
+  for (const TRanking& ranking : definition.Rankings) {
+    NeedsSent(ranking.When, factFields_);
+    if (ranking.Unless) {
+      NeedsSent(*ranking.Unless, factFields_);
+    }
+    for (const TRankingKey& key : ranking.By) {
+      if (key.Part == TRankingPart::kSentField) {
+        factFields_[key.Field] = true;
+      }
+    }
   }
-  for (const std::string& continent : condition.WorkedContinents) {
-    compiled.WorkedContinents.push_back(ContinentNamed(continent));
-  }
-  compiled.Bands = condition.Bands;
-  compiled.Modes = condition.Modes;
-  compiled.Relation = condition.Relation;
-  return compiled;
 }
 
 TLogScorer::TLogScorer(const TScoringRules& rules)
@@ -182,56 +232,79 @@ std::optional<TLogScorer::TDistance> TLogScorer::DistanceOf(std::span<const TExc
   return TDistance{km, std::uint64_t{KilometrePoints(km)} * multiple};
 }
 
-bool TLogScorer::Holds(const TScoringRules::TCondition& condition, const TCallPlace& own,
-                       const TCallPlace& worked, const TContact& contact) const {
-  if ((!condition.OwnCountries.empty() &&
-       (own.Country == kNoName || !Within(condition.OwnCountries, own.Country))) ||
-      (!condition.WorkedCountries.empty() &&
-       (worked.Country == kNoName || !Within(condition.WorkedCountries, worked.Country))) ||
-      !Within(condition.OwnContinents, own.Continent) ||
-      !Within(condition.WorkedContinents, worked.Continent)) {
-    return false;
-  }
-  if (condition.Bands != kAllBands &&
-      (!contact.BandOf() || (condition.Bands & BandBit(*contact.BandOf())) == 0)) {
-    return false;
-  }
-  if (condition.Modes != kAllModes &&
-      (!contact.ModeOf() || (condition.Modes & ModeBit(*contact.ModeOf())) == 0)) {
-    return false;
-  }
-  const bool countries = own.Country != kNoName && worked.Country != kNoName;
-  const bool continents =
-      own.Continent != TContinent::kNone && worked.Continent != TContinent::kNone;
-  switch (condition.Relation) {
-    case TRelation::kAny:
-      return true;
-    case TRelation::kSameCountry:
-      return countries && own.Country == worked.Country;
-    case TRelation::kOtherCountry:
-      return countries && own.Country != worked.Country;
-    case TRelation::kSameContinent:
-      return continents && own.Continent == worked.Continent;
-    case TRelation::kOtherContinent:
-      return continents && own.Continent != worked.Continent;
-  }
-  return false;
-}
-
-bool TLogScorer::Applies(const TScoringRules::TRow& row, const TCallPlace& own,
-                         const TCallPlace& worked, const TContact& contact) const {
-  return Holds(row.When, own, worked, contact) &&
-         !(row.HasUnless && Holds(row.Unless, own, worked, contact));
-}
-
-std::uint32_t TLogScorer::PointsOf(const TCallPlace& own, const TCallPlace& worked,
-                                   const TContact& contact) const {
+std::uint32_t TLogScorer::PointsOf(const TContactFacts& facts) const {
   for (std::size_t r = 0; r < rules_.points_.size(); ++r) {
-    if (Applies(rules_.points_[r], own, worked, contact)) {
+    if (rules_.points_[r].Applies(facts)) {
       return rules_.definition_.Points[r].Points;
     }
   }
   return 0;
+}
+
+std::pair<TCabrilloBandSet, TModeSet> TLogScorer::EntryOf(const TParsedLog& log) const {
+  const TContestDefinition& definition = rules_.definition_;
+  TCabrilloBandSet bands = kAllBands;
+  TModeSet modes = kAllModes;
+  if (const THeaderTag* band = definition.EntryBand ? log.Tag("CATEGORY-BAND") : nullptr) {
+    if (const std::optional<TCabrilloBand> named = BandNamed(UpperCased(band->Value))) {
+      bands = BandBit(*named);
+    }
+  }
+  if (const THeaderTag* mode = definition.EntryMode ? log.Tag("CATEGORY-MODE") : nullptr) {
+    if (const std::optional<TMode> named = EntryMode(mode->Value)) {
+      modes = ModeBit(*named);
+    }
+  }
+  return {bands, modes};
+}
+
+TLogFacts TLogScorer::FactsOf(const TParsedLog& log, const TCallPlace& own) {
+  const TContestDefinition& definition = rules_.definition_;
+  TLogFacts facts;
+  facts.Own = own;
+  if (own.Country != kNoName) {
+    facts.Prefix = std::string(names_.Table().Text(own.Country));
+  }
+  if (rules_.countries_ != nullptr && own.Country != kNoName) {
+    if (const auto name = rules_.countries_->CountryNamed(facts.Prefix)) {
+      facts.Country = std::string(*name);
+    }
+  }
+  facts.Sent.resize(definition.Fields.size());
+  const TContactList& list = log.Contacts;
+  for (std::size_t field = 0; field < definition.Fields.size(); ++field) {
+    if (!rules_.factFields_[field]) {
+      continue;
+    }
+    // How often each value stands, and where it stands first.
+    std::unordered_map<TExchangeKey, std::pair<std::uint32_t, std::uint32_t>> counts;
+    const auto slots = definition.SlotsOf(field, false);
+    for (std::uint32_t i = 0; i < list.Contacts.size(); ++i) {
+      for (const auto& [slot, choice] : slots) {
+        const TExchangeKey key = list.KeysOf(i)[slot];
+        if (key != kNoKey && list.ChoicesOf(i)[slot] == choice) {
+          auto& [count, first] = counts.try_emplace(key, 0, i).first->second;
+          ++count;
+          break;
+        }
+      }
+    }
+    TExchangeKey best = kNoKey;
+    std::pair<std::uint32_t, std::uint32_t> bestCount{0, 0};
+    for (const auto& [key, count] : counts) {
+      if (count.first > bestCount.first ||
+          (count.first == bestCount.first && count.second < bestCount.second)) {
+        best = key;
+        bestCount = count;
+      }
+    }
+    if (best != kNoKey) {
+      facts.Sent[field] = definition.Fields[field].Compare == TCompareRule::kNumber
+                              ? std::to_string(best - 1)
+                              : std::string(names_.Table().Text(best));
+    }
+  }
+  return facts;
 }
 
 TLogScore TLogScorer::Score(const std::vector<TParsedLog>& logs, const TCrossCheck& check,
@@ -245,6 +318,7 @@ TLogScore TLogScorer::ScoreEntry(const std::vector<TParsedLog>& logs, const TCro
   const TContestDefinition& definition = rules_.definition_;
   TLogScore score;
   const TCallPlace own = PlaceOf(logs[entry.front()].CallId);
+  score.Facts = FactsOf(logs[entry.front()], own);
   // Points of the contacts that count, and of those taken out by penalty class, by band.
   const bool perBand = definition.ScorePerBand;
   std::vector<std::uint64_t> points(perBand ? kCabrilloBandCount + 1 : 1);
@@ -253,25 +327,38 @@ TLogScore TLogScorer::ScoreEntry(const std::vector<TParsedLog>& logs, const TCro
     return perBand ? (contact.BandOf() ? contact.Band : kCabrilloBandCount) : 0;
   };
   values_.clear();
+  std::vector<std::uint64_t> bonusStations;
   for (const std::size_t log : entry) {
     const TParsedLog& parsed = logs[log];
     const TContactList& list = parsed.Contacts;
     score.QsoLines += static_cast<std::uint32_t>(list.Contacts.size());
+    const auto [entryBands, entryModes] = EntryOf(parsed);
     for (std::size_t i = 0; i < list.Contacts.size(); ++i) {
       const TContact& contact = list.Contacts[i];
       const TContactIndex index = check.IndexOf(log, i);
       const TContactClass contactClass = check.Classes[index];
       ++score.Classes[static_cast<std::size_t>(contactClass)];
+      const bool counts = check.Marked(index, TCrossCheck::kCounts);
+      if ((contact.BandOf() && (entryBands & BandBit(*contact.BandOf())) == 0) ||
+          (contact.ModeOf() && (entryModes & ModeBit(*contact.ModeOf())) == 0)) {
+        if (log == entry.front()) {
+          score.OutsideEntry.push_back(static_cast<std::uint32_t>(i));
+        }
+        score.OutsideEntryCounting += counts ? 1 : 0;
+        continue;
+      }
       const TCallPlace& worked = PlaceOf(contact.WorkedCall);
+      const TContactFacts facts{own, worked, contact, list.KeysOf(i), list.ChoicesOf(i)};
       std::uint64_t contactPoints = 0;
       std::optional<TDistance> distance;
       if (definition.Distance) {
         distance = DistanceOf(list.KeysOf(i), contact);
         contactPoints = distance ? distance->Points : 0;
       } else {
-        contactPoints = PointsOf(own, worked, contact);
+        contactPoints = PointsOf(facts);
       }
-      if (!check.Marked(index, TCrossCheck::kCounts)) {
+      if (!counts) {
+        // A dupe the log marks itself, claiming nothing for it, bears no penalty.
         const bool unclaimed =
             contactClass == TContactClass::kDupe &&
             std::binary_search(parsed.MarkedDupes.begin(), parsed.MarkedDupes.end(),
@@ -291,7 +378,7 @@ TLogScore TLogScorer::ScoreEntry(const std::vector<TParsedLog>& logs, const TCro
       }
       for (std::size_t m = 0; m < definition.Multipliers.size(); ++m) {
         const TMultiplier& multiplier = definition.Multipliers[m];
-        if (!Applies(rules_.multipliers_[m], own, worked, contact)) {
+        if (!rules_.multipliers_[m].Applies(facts)) {
           continue;
         }
         std::uint64_t value = kNoName;
@@ -324,20 +411,40 @@ TLogScore TLogScorer::ScoreEntry(const std::vector<TParsedLog>& logs, const TCro
             multiplier.PerBand || perBand ? std::uint64_t{contact.Band} : kWholeContest;
         values_.push_back(static_cast<std::uint64_t>(m) << 56 | band << 48 | value);
       }
+      for (std::size_t b = 0; b < definition.Bonuses.size(); ++b) {
+        const TBonus& bonus = definition.Bonuses[b];
+        const std::vector<TNameId>& calls = rules_.bonusCalls_[b];
+        if (calls.empty() ||
+            std::find(calls.begin(), calls.end(), contact.WorkedCall) == calls.end() ||
+            !rules_.bonuses_[b].Applies(facts)) {
+          continue;
+        }
+        // Each bonus station once in the contest, on each band, or on each band and mode.
+        const std::uint64_t unit = bonus.Per == TBonusPer::kContest ? 0xFFFF
+                                   : bonus.Per == TBonusPer::kBand
+                                       ? std::uint64_t{contact.Band} << 8
+                                       : std::uint64_t{contact.Band} << 8 | contact.Mode;
+        bonusStations.push_back(static_cast<std::uint64_t>(b) << 48 | unit << 32 |
+                                contact.WorkedCall);
+      }
     }
   }
   std::sort(values_.begin(), values_.end());
   values_.erase(std::unique(values_.begin(), values_.end()), values_.end());
+  std::sort(bonusStations.begin(), bonusStations.end());
+  bonusStations.erase(std::unique(bonusStations.begin(), bonusStations.end()), bonusStations.end());
+  score.Bonus = BonusOf(bonusStations);
   // A bonus multiplier's values add their points; the others multiply.
   const auto bonusOf = [&](std::uint64_t value) {
     return definition.Multipliers[static_cast<std::size_t>(value >> 56)].Bonus;
   };
   for (const std::uint64_t value : values_) {
     if (bonusOf(value) != 0) {
-      score.Bonus += bonusOf(value);
+      score.MultiplierBonus += bonusOf(value);
       ++score.BonusValues;
     }
   }
+  score.Bonus += score.MultiplierBonus;
   values_.erase(std::remove_if(values_.begin(), values_.end(),
                                [&](std::uint64_t value) { return bonusOf(value) != 0; }),
                 values_.end());
@@ -371,6 +478,25 @@ TLogScore TLogScorer::ScoreEntry(const std::vector<TParsedLog>& logs, const TCro
   }
   score.Score += score.Bonus;
   return score;
+}
+
+std::uint64_t TLogScorer::BonusOf(const std::vector<std::uint64_t>& bonusStations) const {
+  const TContestDefinition& definition = rules_.definition_;
+  std::uint64_t bonus = 0;
+  for (const std::uint64_t station : bonusStations) {
+    bonus += definition.Bonuses[station >> 48].Points;
+  }
+  // A multiplier's bonus: its points for each of the multiplier's values.
+  for (const TBonus& multiplierBonus : definition.Bonuses) {
+    if (!multiplierBonus.Multiplier) {
+      continue;
+    }
+    const std::uint64_t m = *multiplierBonus.Multiplier;
+    bonus += multiplierBonus.Points *
+             static_cast<std::uint64_t>(std::count_if(
+                 values_.begin(), values_.end(), [&](std::uint64_t v) { return v >> 56 == m; }));
+  }
+  return bonus;
 }
 
 }  // namespace logwer

@@ -6,6 +6,7 @@
 #include <tuple>
 
 #include "checking/text/ascii_text.h"
+#include "scoring/results/log_conditions.h"
 
 namespace logwer {
 
@@ -48,6 +49,16 @@ std::vector<TResultsCategory> RankResults(const TContestDefinition& definition,
     }
     std::vector<TValueOrder> key;
     std::vector<std::string> values;
+    if (!definition.NamedCategories.empty()) {
+      // The first of the contest's categories that takes the log; after them the logs none takes.
+      const std::vector<TNamedCategory>& named = definition.NamedCategories;
+      const auto taking = std::find_if(named.begin(), named.end(), [&](const TNamedCategory& c) {
+        return LogConditionsApply(c.When, c.Unless, logs[log], scores[log].Facts, "");
+      });
+      const std::string name = taking == named.end() ? "" : taking->Name;
+      key.push_back({static_cast<std::size_t>(taking - named.begin()), name});
+      values.push_back(name);
+    }
     for (const std::string& tag : definition.ResultsBy) {
       const THeaderTag* header = logs[log].Tag(tag);
       std::string value = header == nullptr ? "" : UpperCased(header->Value);
@@ -63,40 +74,46 @@ std::vector<TResultsCategory> RankResults(const TContestDefinition& definition,
       values.push_back(std::move(value));
     }
     TResultsCategory& category = byCategory[key];
+    category.Unclassified = !definition.NamedCategories.empty() &&
+                            key.front().Listed == definition.NamedCategories.size();
     category.Values = std::move(values);
     category.Logs.push_back({log, std::nullopt});
   }
   std::vector<TResultsCategory> categories;
   for (auto& [key, category] : byCategory) {
-    auto checkLog = [&](const TRankedLog& ranked) {
-      for (const char* tag : {"CATEGORY-OPERATOR", "CATEGORY"}) {
-        const THeaderTag* header = logs[ranked.Log].Tag(tag);
-        if (header != nullptr && SameIgnoringCase(header->Value, kCheckLog)) {
-          return true;
-        }
-      }
-      return false;
-    };
-    std::sort(category.Logs.begin(), category.Logs.end(),
-              [&](const TRankedLog& a, const TRankedLog& b) {
-                const bool aChecks = checkLog(a);
-                const bool bChecks = checkLog(b);
-                const std::uint64_t aScore = scores[a.Log].Score;
-                const std::uint64_t bScore = scores[b.Log].Score;
-                return std::tie(aChecks, bScore, logs[a.Log].Call, logs[a.Log].FileName) <
-                       std::tie(bChecks, aScore, logs[b.Log].Call, logs[b.Log].FileName);
-              });
-    for (std::size_t i = 0; i < category.Logs.size(); ++i) {
-      TRankedLog& ranked = category.Logs[i];
-      if (checkLog(ranked)) {
-        break;
-      }
-      const bool tied = i > 0 && scores[category.Logs[i - 1].Log].Score == scores[ranked.Log].Score;
-      ranked.Place = tied ? category.Logs[i - 1].Place : static_cast<std::uint32_t>(i + 1);
-    }
+    RankLogs(category.Logs, logs, scores);
     categories.push_back(std::move(category));
   }
   return categories;
+}
+
+bool IsCheckLog(const TParsedLog& log) {
+  for (const char* tag : {"CATEGORY-OPERATOR", "CATEGORY"}) {
+    const THeaderTag* header = log.Tag(tag);
+    if (header != nullptr && SameIgnoringCase(header->Value, kCheckLog)) {
+      return true;
+    }
+  }
+  return false;
+}
+
+void RankLogs(std::vector<TRankedLog>& ranked, const std::vector<TParsedLog>& logs,
+              const std::vector<TLogScore>& scores) {
+  std::sort(ranked.begin(), ranked.end(), [&](const TRankedLog& a, const TRankedLog& b) {
+    const bool aChecks = IsCheckLog(logs[a.Log]);
+    const bool bChecks = IsCheckLog(logs[b.Log]);
+    const std::uint64_t aScore = scores[a.Log].Score;
+    const std::uint64_t bScore = scores[b.Log].Score;
+    return std::tie(aChecks, bScore, logs[a.Log].Call, logs[a.Log].FileName) <
+           std::tie(bChecks, aScore, logs[b.Log].Call, logs[b.Log].FileName);
+  });
+  for (std::size_t i = 0; i < ranked.size(); ++i) {
+    if (IsCheckLog(logs[ranked[i].Log])) {
+      break;
+    }
+    const bool tied = i > 0 && scores[ranked[i - 1].Log].Score == scores[ranked[i].Log].Score;
+    ranked[i].Place = tied ? ranked[i - 1].Place : static_cast<std::uint32_t>(i + 1);
+  }
 }
 
 }  // namespace logwer

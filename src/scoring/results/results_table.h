@@ -23,12 +23,16 @@ struct TRankedLog {
 struct TResultsCategory {
   std::vector<std::string> Values;  // the log's value of each results-by tag, "" when it has none
   std::vector<TRankedLog> Logs;
+  bool Unclassified = false;  // the logs that none of the contest's own categories takes
 };
 
-// The category's name as the results show it: its values, "-" for a tag the logs lack.
+// The category's name as the results show it: its values, "-" for a tag the logs lack (and for
+// the logs that none of the contest's own categories takes).
 std::string CategoryName(const TResultsCategory& category);
 
-// The results by the definition's results-by tags (one category of every log without them). The
+// The results by the contest's own categories ([[category]]: each log in the first that takes it,
+// in the order of the definition, the logs that none takes after them), or else by the
+// definition's results-by tags (one category of every log without them). The
 // categories come in the order of their values in the definition's permitted lists, tag by tag,
 // values not permitted after those, in their alphabetical order, and missing values last. Within
 // a category the logs are ranked by score, highest first; logs of the same score share a place
@@ -41,5 +45,13 @@ std::vector<TResultsCategory> RankResults(const TContestDefinition& definition,
                                           const std::vector<TParsedLog>& logs,
                                           const std::vector<TLogScore>& scores,
                                           const std::vector<std::size_t>* entryLeads = nullptr);
+
+// A check log: CATEGORY-OPERATOR: CHECKLOG, or Cabrillo 2's CATEGORY: CHECKLOG.
+bool IsCheckLog(const TParsedLog& log);
+
+// Ranks logs as a category's: by score, highest first, ties sharing a place (1, 2, 2, 4) in the
+// order of their calls and file names, check logs last without a place.
+void RankLogs(std::vector<TRankedLog>& ranked, const std::vector<TParsedLog>& logs,
+              const std::vector<TLogScore>& scores);
 
 }  // namespace logwer

@@ -7,8 +7,10 @@
 
 #include "checking/system/parallel_for.h"
 #include "scoring/crosscheck/cross_check.h"
+#include "scoring/crosscheck/zone_check.h"
 #include "scoring/logs/log_folder_read.h"
 #include "scoring/outputs/crosscheck_json.h"
+#include "scoring/outputs/parallel_file_work.h"
 #include "scoring/outputs/quoted_lines.h"
 #include "scoring/outputs/report_names.h"
 #include "scoring/outputs/results.h"
@@ -121,15 +123,20 @@ TResultsSummary WriteContestResults(const std::string& folder,
     logs.push_back(std::move(log));
   });
 
-  const TCrossCheck check = CrossCheckLogs(logs, definition, names, known, threads);
+  TCrossCheck check = CrossCheckLogs(logs, definition, names, known, threads);
+  TZoneMismatches zones;
+  if (countries != nullptr) {
+    zones = CheckReceivedZones(logs, definition, names, *countries, check);
+  }
   std::vector<TLogScore> scores = ScoreLogs(logs, check, definition, names, countries, threads);
   auto [entryLeads, entryScores] =
       ScoreBandEntries(logs, check, definition, names, countries, scores);
-  const TResults results(definition, logs, utf8FileNames, names, check, std::move(scores),
-                         std::move(entryLeads), std::move(entryScores));
+  TResults results(definition, logs, utf8FileNames, names, check, std::move(scores), language,
+                   std::move(entryLeads), std::move(entryScores));
+  results.ZoneMismatches = std::move(zones);
 
   TQuotedLines lines(logs.size());
-  WantQuotedLines(logs, check, lines);
+  WantQuotedLines(results, lines);
   lines.Read(folder, logs, threads);
 
   // Two logs of one call are named in the order of their file names, as the cross-check ranks
@@ -139,7 +146,7 @@ TResultsSummary WriteContestResults(const std::string& folder,
   for (const std::size_t log : ByFileName(logs)) {
     reports[log] = reportNames.Next(logs[log]);
   }
-  ParallelFor(logs.size(), threads, [&](unsigned, std::size_t log) {
+  ParallelFileWork(logs.size(), threads, [&](unsigned, std::size_t log) {
     output.Write(reports[log],
                  ResultsReportText(results, lines, log, language, results.ShownFileName(log)));
   });

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "checking/rules/blank_mask.h"
+#include "checking/rules/plain_record_fields.h"
 #include "checking/rules/qso_fields.h"
 #include "checking/rules/record_condenser.h"
 #include "checking/rules/record_rules.h"
@@ -326,6 +327,57 @@ std::string MakeRecord(TLineMaker& maker) {
   return line;
 }
 
+// What a plain record's places show against the model's walk: each field as PeekField shows it
+// after as many skips, and the last as PeekLastField shows it after nine. layouts carries the
+// layouts of the lines before, so that a line may come from one found for another.
+void ExpectSamePlaces(const std::string& bytes, TPlainRecordPlaces& layouts) {
+  const TExactLine line(bytes);
+  const TFieldPlaces* places = layouts.Find(line.View());
+  bool plain = bytes.size() <= TPlainRecordPlaces::kLongest;
+  for (std::size_t at = 4; at < bytes.size(); ++at) {
+    plain = plain && static_cast<unsigned char>(bytes[at]) >= 32;
+  }
+  ASSERT_EQ(places != nullptr, plain) << '"' << bytes << '"';
+  if (places == nullptr) {
+    return;
+  }
+  TModelFields model(line.View());
+  for (std::size_t skips = 0; skips < TFieldPlaces::kPeeked; ++skips) {
+    ASSERT_EQ(places->Peek(line.View().data(), skips), model.PeekField())
+        << "after " << skips << " skips of \"" << bytes << '"';
+    if (skips + 1 < TFieldPlaces::kPeeked) {
+      model.SkipField();
+    }
+  }
+  ASSERT_EQ(places->PeekLast(line.View().data()), model.PeekLastField()) << '"' << bytes << '"';
+}
+
+TEST(PlainRecordModel, ShowsTheModelsFieldsForLinesOfEveryKind) {
+  // Lines of plain fields alone, and of every kind of byte, so that many are no plain records;
+  // one set of layouts for all, as a run keeps one for a whole log.
+  TLineMaker maker(7012);
+  TPlainRecordPlaces layouts;
+  for (int i = 0; i < 40000; ++i) {
+    std::string bytes;
+    switch (maker.Below(3)) {
+      case 0:
+        bytes = MakeRecord(maker);
+        break;
+      case 1:
+        bytes = "QSO:" + maker.Runs(maker.Below(140));
+        break;
+      default:
+        // Few distinct layouts, met again and again: fields of one or two bytes.
+        bytes = "QSO:";
+        for (std::size_t field = maker.Below(14); field-- > 0;) {
+          bytes += std::string(1 + maker.Below(2), ' ') + std::string(1 + maker.Below(2), 'x');
+        }
+        break;
+    }
+    ExpectSamePlaces(bytes, layouts);
+  }
+}
+
 std::vector<TCheckCriteria> CriteriaSets() {
   std::vector<TCheckCriteria> sets(5);
   for (TCheckCriteria& c : sets) {
@@ -368,12 +420,14 @@ void ExpectTheModelsFindings(int lineCount, TMakeLine makeLine) {
   for (const TCheckCriteria& criteria : sets) {
     checkers.emplace_back(criteria);
   }
+  // Each checker keeps its layouts over all the lines, as a run does over a log.
+  std::vector<TPlainRecordPlaces> layouts(sets.size());
   for (int i = 0; i < lineCount; ++i) {
     const std::string bytes = makeLine();
     const TExactLine line(bytes);
     for (std::size_t s = 0; s < sets.size(); ++s) {
       const TRecordFailure expected = ModelCheck(sets[s], line.View());
-      ASSERT_EQ(checkers[s].Check(line.View()), expected)
+      ASSERT_EQ(checkers[s].Check(line.View(), layouts[s]), expected)
           << "criteria " << s << ", \"" << bytes << '"';
       ASSERT_EQ(CheckQsoLine(sets[s], line.View()), expected)
           << "criteria " << s << ", \"" << bytes << '"';
@@ -509,6 +563,8 @@ TEST(RecordCondenserModel, TheShortLineHasTheRecordsFinding) {
   for (const TCheckCriteria& criteria : sets) {
     checkers.emplace_back(criteria);
   }
+  // Each checker keeps its layouts over all the lines, as a run does over a log.
+  std::vector<TPlainRecordPlaces> layouts(sets.size());
   TLineMaker maker(70);
   for (int i = 0; i < 6000; ++i) {
     const std::string record = i % 3 == 0   ? "QSO:" + maker.Runs(maker.Below(400))

@@ -246,7 +246,8 @@ TEST(ContestDefinitionReaderTest, RefusesABadDefinitionNamingTheLineAndTheFault)
        "test.toml:9: unknown key \"own-contry\" in \"when\""},
       {smallest + "[[points]]\npoints = 1\nwhen = { relation = \"near\" }\n",
        "test.toml:9: \"relation\" must be one of same-country, other-country, same-continent, "
-       "other-continent, not \"near\""},
+       "other-continent, same-cq-zone, other-cq-zone, same-itu-zone, other-itu-zone, not "
+       "\"near\""},
       {smallest + "[[points]]\npoints = 1\nwhen = { worked-continent = \"EUR\" }\n",
        "test.toml:9: unknown continent \"EUR\"; the continents are EU, AS, AF, NA, SA, OC and AN"},
       // bands, modes, periods
@@ -371,6 +372,189 @@ TEST(ContestDefinitionReaderTest, RefusesABadDefinitionNamingTheLineAndTheFault)
   }
 }
 
+// The transmitter id some categories need, the rules in both languages, and the entry that
+// decides which contacts score.
+TEST(ContestDefinitionReaderTest, ReadsTheTransmitterIdOfSomeCategoriesTheRulesAndTheEntry) {
+  const std::string layout =
+      "[qso]\nsent = [\"rst\"]\nreceived = [\"rst\"]\n"
+      "transmitter-id = { required-for = [{ CATEGORY-OPERATOR = \"MULTI-OP\", "
+      "CATEGORY-TRANSMITTER = [\"TWO\", \"unlimited\"] }, { CATEGORY-STATION = \"HQ\" }] }\n"
+      "[field.rst]\npattern = '\\d{3}'\n";
+  const TContestDefinition definition = ParseContestDefinition(
+      "name = \"Test\"\nrules = { en = \"The rules\", pl = \"Regulamin\" }\n" + layout +
+          "[score]\nentry = [\"band\", \"mode\"]\n",
+      "test.toml");
+  EXPECT_EQ(definition.Rules, "The rules");
+  EXPECT_EQ(definition.RulesPolish, "Regulamin");
+  EXPECT_TRUE(definition.EntryBand);
+  EXPECT_TRUE(definition.EntryMode);
+  EXPECT_EQ(definition.Layout.Transmitter, TTransmitterId::kOptional);
+  const auto& required = definition.Layout.TransmitterRequiredFor;
+  ASSERT_EQ(required.size(), 2U);
+  ASSERT_EQ(required[0].size(), 2U);
+  EXPECT_EQ(required[0][1].Tag, "CATEGORY-TRANSMITTER");
+  EXPECT_EQ(required[0][1].Values, std::vector<std::string>({"TWO", "UNLIMITED"}));
+  EXPECT_EQ(required[1][0].Tag, "CATEGORY-STATION");
+
+  const std::string smallest = kSmallest;
+  const TRefusal cases[] = {
+      {"name = \"Test\"\nrules = { en = \"The rules\" }\n" + smallest.substr(14),
+       "test.toml:2: \"rules\" needs \"pl\""},
+      {"name = \"Test\"\nrules = { en = \"a\", pl = \"b\", de = \"c\" }\n" + smallest.substr(14),
+       "test.toml:2: unknown key \"de\" in \"rules\""},
+      {smallest + "[score]\nentry = [\"power\"]\n",
+       "test.toml:8: \"entry\" names what of the entry decides which contacts score: band "
+       "(CATEGORY-BAND) or mode (CATEGORY-MODE), not \"power\""},
+      {"name = \"Test\"\n[qso]\nsent = [\"rst\"]\nreceived = [\"rst\"]\n"
+       "transmitter-id = { required-for = [] }\n[field.rst]\npattern = '\\d{3}'\n",
+       "test.toml:5: \"required-for\" must name a category"},
+      {"name = \"Test\"\n[qso]\nsent = [\"rst\"]\nreceived = [\"rst\"]\n"
+       "transmitter-id = { required-for = { OPERATORS = \"2\" } }\n[field.rst]\n"
+       "pattern = '\\d{3}'\n",
+       "test.toml:5: unknown key \"OPERATORS\" in \"required-for\""},
+      {"name = \"Test\"\n[qso]\nsent = [\"rst\"]\nreceived = [\"rst\"]\n"
+       "transmitter-id = { when = { CATEGORY-TRANSMITTER = \"TWO\" } }\n[field.rst]\n"
+       "pattern = '\\d{3}'\n",
+       "test.toml:5: \"transmitter-id\" needs \"required-for\""},
+  };
+  for (const TRefusal& c : cases) {
+    EXPECT_EQ(ReadFault(c.Text), c.Fault) << c.Text;
+  }
+}
+
+std::string Repeated(std::string_view piece, std::size_t times) {
+  std::string text;
+  for (std::size_t i = 0; i < times; ++i) {
+    text += piece;
+  }
+  return text;
+}
+
+// What the TOML reader is not safe on is refused before it reads a byte: texts that are no UTF-8
+// or hold control characters, characters beyond ASCII outside quotes, and values nested deeper
+// than any definition needs, which would make it recurse without end. Small files, every one.
+TEST(ContestDefinitionReaderTest, RefusesTextsTheTomlReaderIsNotSafeOn) {
+  const std::string smallest = kSmallest;
+  const char* const deep =
+      "test.toml:7: a value nested more than 64 deep (the parts of its "
+      "table's name and of its key, and the lists and inline tables around "
+      "it); a contest definition needs a few";
+  const std::string deep1 = "test.toml:1" + std::string(deep).substr(11);
+  const TRefusal cases[] = {
+      {"\xcc\xaa",
+       "test.toml:1: a character beyond ASCII outside quotes: TOML takes them only in "
+       "texts in quotes and in comments"},
+      {"[\x02",
+       "test.toml:1: a control character (0x02): a contest definition holds no control "
+       "characters but tabs and line ends"},
+      {"name = \"Test\"\nrules = \"A\x7F\"\n",
+       "test.toml:2: a control character (0x7F): a contest definition holds no control "
+       "characters but tabs and line ends"},
+      {"# \xC2\x85\n",
+       "test.toml:1: a control character (U+0085): a contest definition holds "
+       "no control characters but tabs and line ends"},
+      {"name = \"Zawody \xB3\xF3\"\n",
+       "test.toml:1: not UTF-8 text: the byte 0xB3 cannot stand there; save the definition as "
+       "UTF-8"},
+      {"name = \"\xED\xA0\x80\"\n",
+       "test.toml:1: not UTF-8 text: the byte 0xED cannot stand "
+       "there; save the definition as UTF-8"},
+      {"name = \"\xC0\xAF\"\n",
+       "test.toml:1: not UTF-8 text: the byte 0xC0 cannot stand there; "
+       "save the definition as UTF-8"},
+      {"name = \"Test\" # \xE2\x82\n",
+       "test.toml:1: not UTF-8 text: the byte 0xE2 cannot stand "
+       "there; save the definition as UTF-8"},
+      {smallest + Repeated("a.", 400000) + "a = 1\n", deep},
+      {smallest + "[" + Repeated("a.", 64) + "a]\n", deep},
+      {smallest + "x = " + Repeated("[", 100000) + "\n", deep},
+      {smallest + "x = " + Repeated("{a = ", 100) + "1" + Repeated("}", 100) + "\n", deep},
+      {"x = [[" + Repeated("{c.d = [", 20) + "\n" + smallest, deep1.c_str()},
+      // the same in quotes, or in comments, is text
+      {smallest + "rules = \"" + Repeated("a.[{", 1000) + "\"\n",
+       "test.toml:7: unknown key \"rules\" in [field.rst]"},
+      {smallest + "rules = '''\n" + Repeated("[a.b.c.d]\n", 100) + "'''\n",
+       "test.toml:7: unknown key \"rules\" in [field.rst]"},
+      {smallest + "# " + Repeated("[", 1000) + "\xC5\x82\n", "(taken)"},
+      // what a definition may hold
+      {"\xEF\xBB\xBFname = \"Zawody \xC5\x81\xC3\xB3\xC5\xBA \xF0\x9F\x93\xBB\"\n" +
+           smallest.substr(smallest.find('\n') + 1) + "\t# \xE2\x80\x94\r\n",
+       "(taken)"},
+      {smallest + "[" + Repeated("a.", 60) + "a]\n",
+       "test.toml:7: unknown key \"a\" in the definition"},
+  };
+  for (const TRefusal& c : cases) {
+    EXPECT_EQ(ReadFault(c.Text), c.Fault) << c.Text.substr(0, 200);
+  }
+}
+
+// The TOML reader is given the text in ASCII alone: every character beyond ASCII in quotes as an
+// escape, a text in single quotes in double ones; the values are those written, whatever quotes
+// they stand in, and the reader never meets a Polish letter where it would ask whether it is a
+// blank (after a line-ending backslash, or where a bad text makes it lose its place).
+TEST(ContestDefinitionReaderTest, ReadsEveryCharacterOfItsTextsAsWritten) {
+  const std::string rest = std::string(kSmallest).substr(std::string(kSmallest).find('\n') + 1);
+  struct TText {
+    std::string Written;
+    std::string Read;
+  };
+  const TText cases[] = {
+      {"\"Zawody Łódź 📻\"", "Zawody Łódź 📻"},   {"'C:\\Zawody\\\"Łódź\"'", "C:\\Zawody\\\"Łódź\""},
+      {"\"\\u0141 \\\"x\\\"\"", "Ł \"x\""},     {"\"\"\"\\\n   Łódź \\\n  \"\"\"", "Łódź "},
+      {"'''Łódź '' x'''", "Łódź '' x"},         {"'''''Łódź'''''", "''Łódź''"},
+      {"\"\"\"\"Łódź\"\"\"\"\"", "\"Łódź\"\""}, {"\"\" # Łódź \\u", ""},
+  };
+  for (const TText& c : cases) {
+    const std::string text = "name = \"Test\"\nrules = " + c.Written + "\n" + rest;
+    try {
+      EXPECT_EQ(ParseContestDefinition(text, "test.toml").Rules, c.Read) << c.Written;
+    } catch (const ESourceError& error) {
+      ADD_FAILURE() << c.Written << ": " << error.what();
+    }
+  }
+  // An escape of a character beyond ASCII stays no escape, a text that lost its place no crash.
+  EXPECT_NE(ReadFault("name = \"\\Ł\"\n" + rest).find("test.toml:1: "), std::string::npos);
+  EXPECT_NE(ReadFault("# SP DXt\nCATEGORB-YAND = [+\"ALL\xEF\xB7\xBF\"1SO\"1   QSO: 3511\n")
+                .find("test.toml:2: "),
+            std::string::npos);
+}
+
+// Refusals of what reading would make large or slow: a pattern nested so deep that parsing it
+// would run out of stack, patterns too large together, more multipliers than a score can keep.
+TEST(ContestDefinitionReaderTest, RefusesWhatWouldMakeReadingItLargeOrSlow) {
+  const std::string smallest = kSmallest;
+  std::string patterns = "name = \"Test\"\n[qso]\nsent = [\"rst\"]\nreceived = [\"rst\"";
+  std::string fields = "[field.rst]\npattern = '\\d{3}'\n";
+  // Each alone some 3,000 states of 51 columns, 20 ms to build; 1,024 of them took 20 s and
+  // 1.4 GB.
+  const std::string heavy =
+      ".*A.{10}(0|1|2|3|4|5|6|7|8|9|B|C|D|E|F|G|H|I|J|K|L|M|N|O|P|Q|R|S|T|U|V|W|X|Y|Z|!|#|%|&|,|/"
+      "|:|;|<|=|>|@|_|~)";
+  for (int f = 0; f < 1024; ++f) {
+    patterns += ", \"f" + std::to_string(f) + "\"";
+    fields += "[field.f" + std::to_string(f) + "]\npattern = '" + heavy + "'\n";
+  }
+  patterns += "]\n" + fields;
+  const std::string refused = ReadFault(patterns);
+  EXPECT_NE(refused.find(": the definition's patterns are too large together (their automata "
+                         "would take more than 16 MB or too long to build); make them simpler or "
+                         "fewer"),
+            std::string::npos)
+      << refused;
+
+  std::string multipliers = smallest;
+  for (int m = 0; m <= 256; ++m) {
+    multipliers += "[[multiplier]]\nname = \"m" + std::to_string(m) + "\"\nkind = \"call\"\n";
+  }
+  EXPECT_EQ(ReadFault(multipliers), "test.toml:775: more than 256 [[multiplier]] tables");
+  EXPECT_EQ(ReadFault(multipliers.substr(0, multipliers.rfind("[[multiplier]]"))), "(taken)");
+
+  EXPECT_EQ(ReadFault(smallest + "[field.serial]\npattern = '" + Repeated("(", 8000) + "\\d" +
+                      Repeated(")", 8000) + "'\n"),
+            "test.toml:8: the pattern \"" + Repeated("(", 8000) + "\\d" + Repeated(")", 8000) +
+                "\" of field \"serial\": parentheses nested more than 32 deep (at character 33)");
+}
+
 TEST(ContestDefinitionReaderTest, ReadsAFileAndRefusesOneThatIsNoDefinition) {
   const testing::TTempFolder folder;
   const std::string path = folder.Write("contest.toml", kSmallest);
@@ -405,8 +589,10 @@ TEST(ContestDefinitionReaderTest, ReadsEveryShippedDefinition) {
     EXPECT_NE(definition.Rules.find("http"), std::string::npos);
     read.insert(entry.path().filename().string());
   }
-  for (const char* shipped : {"generic.toml", "sp-dx-contest.toml", "cwops-cwt.toml",
-                              "lz-open-80m.toml", "iaru-r1-vhf.toml", "sp-vhf.toml"}) {
+  for (const char* shipped :
+       {"generic.toml", "sp-dx-contest.toml", "cwops-cwt.toml", "lz-open-80m.toml", "cq-ww-dx.toml",
+        "cq-wpx.toml", "arrl-dx.toml", "iaru-hf.toml", "kansas-qso-party.toml", "umb.toml",
+        "iaru-r1-vhf.toml", "sp-vhf.toml"}) {
     EXPECT_TRUE(read.contains(shipped)) << shipped;
   }
 }
@@ -424,6 +610,22 @@ TEST(ContestDefinitionReaderTest, ReadsTheDefinitionTheReadmeShows) {
       ParseContestDefinition(text.substr(start + 8, end - start - 8), "README.md");
   EXPECT_EQ(definition.Name, "SP DX Contest");
   EXPECT_EQ(definition.Multipliers.size(), 1U);
+}
+
+// And so is every other whole definition it shows.
+TEST(ContestDefinitionReaderTest, ReadsEveryDefinitionTheReadmeShows) {
+  std::ifstream readme(std::string(LOGWER_CONTESTS_DIR) + "/README.md");
+  const std::string text((std::istreambuf_iterator<char>(readme)),
+                         std::istreambuf_iterator<char>());
+  std::vector<std::string> names;
+  for (std::size_t start = text.find("```toml\n"); start != std::string::npos;
+       start = text.find("```toml\n", start + 8)) {
+    const std::size_t end = text.find("```", start + 8);
+    ASSERT_NE(end, std::string::npos);
+    names.push_back(
+        ParseContestDefinition(text.substr(start + 8, end - start - 8), "README.md").Name);
+  }
+  EXPECT_EQ(names, (std::vector<std::string>{"SP DX Contest", "HQ Day (an example)"}));
 }
 
 }  // namespace

@@ -121,5 +121,51 @@ TEST(FieldPatternTest, RefusesPatternsTooLargeToCompile) {
   EXPECT_TRUE(nested.Matches(std::string(10000, 'A') + "B"));
 }
 
+// Parentheses nested without end would take the parser's stack; the bound is far below it.
+TEST(FieldPatternTest, RefusesParenthesesNestedTooDeep) {
+  const std::string deepest = std::string(32, '(') + "A" + std::string(32, ')');
+  EXPECT_TRUE(TFieldPattern(deepest).Matches("a"));
+  for (const std::size_t depth : {33, 8000, 200000}) {
+    try {
+      TFieldPattern pattern(std::string(depth, '(') + "A" + std::string(depth, ')'));
+      ADD_FAILURE() << depth << " deep was taken";
+    } catch (const EPatternError& error) {
+      EXPECT_STREQ(error.what(), "parentheses nested more than 32 deep");
+      EXPECT_EQ(error.Offset(), 32u);
+    }
+  }
+  // A repeat copies what it repeats, however deep: A followed by 2,000 ?.
+  const TFieldPattern optional("(A" + std::string(2000, '?') + "B){2}");
+  EXPECT_TRUE(optional.Matches("ABB"));
+  EXPECT_FALSE(optional.Matches("AAB"));
+}
+
+// The starts that MarkMatchStarts finds are those a match of every part of the text tells.
+TEST(FieldPatternTest, MarksWhereAMatchRunsToAMarkedEnd) {
+  const char* const patterns[] = {"\\d+", "[A-Z]{1,2}", "(AB|A)B*", "5[1-9]{2}", "(AB)+C?", "."};
+  const char* const texts[] = {"599001", "AB12CD", "ABABBAB", "5595995", "", "ABABC"};
+  for (const char* patternText : patterns) {
+    const TFieldPattern pattern(patternText);
+    for (const std::string text : texts) {
+      // Every end, only the end of the text, and every second place.
+      for (int ends = 0; ends < 3; ++ends) {
+        std::vector<std::uint8_t> endMarks(text.size() + 1);
+        for (std::size_t p = 0; p <= text.size(); ++p) {
+          endMarks[p] = ends == 0 || (ends == 1 && p == text.size()) || (ends == 2 && p % 2 == 0);
+        }
+        std::vector<std::uint8_t> expected(text.size() + 1);
+        for (std::size_t o = 0; o < text.size(); ++o) {
+          for (std::size_t p = o + 1; p <= text.size(); ++p) {
+            expected[o] = expected[o] || (endMarks[p] && pattern.Matches(text.substr(o, p - o)));
+          }
+        }
+        std::vector<std::uint8_t> starts(text.size() + 1);
+        pattern.MarkMatchStarts(text, endMarks, starts);
+        EXPECT_EQ(starts, expected) << patternText << " in " << text << ", ends " << ends;
+      }
+    }
+  }
+}
+
 }  // namespace
 }  // namespace logwer

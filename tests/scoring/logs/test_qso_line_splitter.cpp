@@ -201,6 +201,74 @@ TEST(QsoLineSplitterTest, SaysWhichFieldsFailOrThatTheLineDoesNotFit) {
   }
 }
 
+// Polish stations glue their voivodeship and county to the serial, the others send the serial
+// alone: each side's fields stand as its sender sends them.
+constexpr const char* kCountyContest = R"(name = "County"
+[qso]
+sent = ["rst", "serial", "voivodeship", "county"]
+received = ["rst", "serial", "voivodeship", "county"]
+[field.rst]
+pattern = '[1-5][1-9][1-9]?'
+compare = "ignore"
+[field.serial]
+pattern = '\d{1,4}'
+compare = "number"
+glued = true
+[field.voivodeship]
+values = ["B", "C", "P", "S"]
+compare = "ignore-case"
+glued = true
+sent-by = { country = "SP" }
+[field.county]
+pattern = '[A-Z]{2}'
+compare = "ignore-case"
+glued = true
+sent-by = { country = "SP" }
+)";
+
+TEST(QsoLineSplitterTest, ReadsTheFieldsOnlySomeStationsSendAsEachSenderSendsThem) {
+  ExpectReadings(ParseContestDefinition(kCountyContest, "county.toml"),
+                 {
+                     {"3550 CW 2024-04-20 1402 SP2AAA 599 001PBM DL1ABC 599 012",
+                      "3550 CW 2024-04-20 1402 | SP2AAA 599 001 P BM | DL1ABC 599 012  "},
+                     {"3550 CW 2024-04-20 1402 SP2AAA 599001PBM SQ9BBB 599 7 S KR",
+                      "3550 CW 2024-04-20 1402 | SP2AAA 599 001 P BM | SQ9BBB 599 7 S KR"},
+                     {"3550 CW 2024-04-20 1402 SP2AAA 599 001 PBM SQ9BBB 599 7SKR",
+                      "3550 CW 2024-04-20 1402 | SP2AAA 599 001 P BM | SQ9BBB 599 7 S KR"},
+                     {"3550 CW 2024-04-20 1402 DL1ABC 599 012 SP2AAA 599 1PBM",
+                      "3550 CW 2024-04-20 1402 | DL1ABC 599 012   | SP2AAA 599 1 P BM"},
+                     {"3550 CW 2024-04-20 1402 DL1ABC 599012 OK1XYZ 599 3 1",
+                      "3550 CW 2024-04-20 1402 | DL1ABC 599 012   | OK1XYZ 599 3   | 1"},
+                 });
+  // A Polish station that leaves out its county, and one from elsewhere that sends one, do not
+  // fit: each side must be as its sender sends it.
+  const std::string layout =
+      "frequency mode date time own-call rst serial [voivodeship] [county] worked-call rst serial "
+      "[voivodeship] [county] [transmitter-id]";
+  const TFaultCase cases[] = {
+      {"3550 CW 2024-04-20 1402 SP2AAA 599 001 DL1ABC 599 012",
+       {Fault(TFindingKind::kLayoutMismatch, TFieldSide::kNone, "", "10", layout)}},
+      {"3550 CW 2024-04-20 1402 DL1ABC 599 012PBM SP2AAA 599 001PBM",
+       {Fault(TFindingKind::kLayoutMismatch, TFieldSide::kNone, "", "10", layout)}},
+      {"3550 CW 2024-04-20 1402 SP2AAA 599 001 X BM DL1ABC 599 012",
+       {Fault(TFindingKind::kFieldMismatch, TFieldSide::kSent, "voivodeship", "X", "B|C|P|S")}},
+  };
+  const TContestDefinition definition = ParseContestDefinition(kCountyContest, "county.toml");
+  TNameTable names;
+  TQsoLineSplitter splitter(definition, names);
+  TPolandOnly places(names);
+  for (const TFaultCase& c : cases) {
+    TQsoFields fields;
+    std::vector<TLogFinding> findings;
+    EXPECT_FALSE(splitter.Split(c.Line, nullptr, places, fields, findings)) << c.Line;
+    std::vector<std::string> described;
+    for (const TLogFinding& finding : findings) {
+      described.push_back(Described(finding));
+    }
+    EXPECT_EQ(described, c.Findings) << c.Line;
+  }
+}
+
 TEST(QsoLineSplitterTest, DemandsATransmitterIdWhereTheLayoutDoes) {
   const TContestDefinition definition = ParseContestDefinition(R"(name = "Two"
 [qso]

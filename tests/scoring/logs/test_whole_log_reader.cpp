@@ -83,6 +83,10 @@ const char* KindName(TFindingKind kind) {
       return "not Cabrillo";
     case TFindingKind::kLineTooLong:
       return "too long";
+    case TFindingKind::kCtrlZ:
+      return "ctrl-z";
+    case TFindingKind::kQsoLineTooLong:
+      return "qso too long";
     case TFindingKind::kBadCallsign:
       return "bad CALLSIGN";
     case TFindingKind::kCategoryNotPermitted:
@@ -131,6 +135,8 @@ const char* KindName(TFindingKind kind) {
       return "own locator";
     case TFindingKind::kRecordNotEnded:
       return "record not ended";
+    case TFindingKind::kNoTransmitterId:
+      return "no transmitter";
   }
   return "?";
 }
@@ -257,6 +263,9 @@ struct TFindingCase {
 TEST(WholeLogReaderTest, FindsEveryFaultOfTheLogWithItsLine) {
   using enum TContactState;
   const std::string longLine = "SOAPBOX: " + std::string(TWholeLogReader::kMaxLineLength, 'x');
+  const std::string longQso = kQso + std::string(TWholeLogReader::kMaxLineLength, ' ') + "5";
+  const std::string kQso2 = "QSO: 3512 CW 2025-04-05 1510 SP1AAA 599 2 SP2BBB 599 5";
+  const std::string kQso3 = "QSO: 7012 CW 2025-04-05 1510 SP1AAA 599 2 SP3CCC 599 5";
   const TFindingCase cases[] = {
       {{kStart, kCall, kCategory, kQso, kEnd}, {}, {kValid}},
       // the whole log
@@ -274,7 +283,19 @@ TEST(WholeLogReaderTest, FindsEveryFaultOfTheLogWithItsLine) {
       {{kStart, kCall, kCategory, "CLAIMED-SCORE:", kQso, kEnd}, {"4 claimed score"}},
       {{kStart, kCall, kCategory, "Thanks for the contest!", kQso, kEnd}, {"4 not Cabrillo"}},
       {{kStart, kCall, kCategory, longLine, kQso, kEnd}, {"4 too long: 4096"}},
-      // QSO lines
+      // A Ctrl-Z ends the folder check's reading; here the lines after it are read too, and
+      // the line it stands in is named when text follows it.
+      {{kStart, kCall, kCategory, kQso, kEnd + "\x1A"}, {}, {kValid}},
+      {{kStart, kCall, kCategory, kQso, kEnd + "\x1A  \x1A", "\x1A", ""}, {}, {kValid}},
+      {{kStart, kCall, kCategory, "\x1A" + kQso, kQso2, kEnd},
+       {"4 ctrl-z", "5 dupe: SP2BBB"},
+       {kValid, kDupe}},
+      {{kStart, kCall, kCategory, kQso, "\x1A", kQso3, kEnd}, {"5 ctrl-z"}, {kValid, kValid}},
+      {{kStart, kCall, kCategory + "\x1A ", kQso, kEnd}, {"3 ctrl-z"}, {kValid}},
+      // QSO lines; one too long to judge is a contact all the same, taken out
+      {{kStart, kCall, kCategory, longQso, kQso3, kEnd},
+       {"4 qso too long: 4096"},
+       {kInvalid, kValid}},
       {{kStart, kCall, kCategory, "QSO: 3512 CW 2025-04-05 1502 SP1AAA 599 1 SP2BBB", kEnd},
        {"4 layout: 8"},
        {kInvalid}},
@@ -345,7 +366,7 @@ TEST(WholeLogReaderTest, FindsEveryFaultOfTheLogWithItsLine) {
     }
     for (const TLogFinding& finding : parsed.Findings) {
       if (finding.Line != 0) {
-        EXPECT_EQ(finding.LineText,
+        EXPECT_EQ(parsed.LineTextOf(finding),
                   c.Log.at(finding.Line - 1).substr(0, TWholeLogReader::kMaxLineLength));
       }
     }
@@ -532,6 +553,57 @@ TEST(WholeLogReaderTest, RaisesTheErrorOfALogThatCannotBeRead) {
   } catch (const EInOutError& error) {
     EXPECT_EQ(error.ErrorCode(), 2);
   }
+}
+
+// Values that mean the same are keyed alike, a field its sender leaves out holds no key, and a
+// log whose category needs a transmitter id has each line without one taken out.
+TEST(WholeLogReaderTest, KeysEquivalentValuesAlikeAndDemandsTheTransmitterIdOfSomeCategories) {
+  const TCountryTable countries = TCountryTable::FromText(testing::kCountryFile, "cty.dat");
+  TLogFixture fixture(R"(name = "Power"
+[qso]
+sent = ["rst", "power", "county"]
+received = ["rst", "power", "county"]
+transmitter-id = { required-for = { CATEGORY-TRANSMITTER = "TWO" } }
+[field.rst]
+pattern = '\d{3}'
+compare = "ignore"
+[field.power]
+pattern = '\d{1,4}|K|KW'
+compare = "ignore-case"
+equivalent = [["1000", "KW", "K"]]
+[field.county]
+pattern = '[A-Z]{3}'
+sent-by = { country = "SP" }
+[categories.permitted]
+CATEGORY-TRANSMITTER = ["ONE", "TWO"]
+)",
+                      &countries);
+  const std::vector<std::string> qsos = {
+      "QSO: 3512 CW 2025-04-05 1502 SP1AAA 599 kw PBM DL1ABC 599 1000 0",
+      "QSO: 7012 CW 2025-04-05 1503 SP1AAA 599 K PBM DL1ABC 599 100",
+      "QSO: 3512 CW 2025-04-05 1504 SP1AAA 599 100 PBM SP2BBB 599 K BYD 1"};
+  const TParsedLog one = fixture.Read(
+      Lines({kStart, kCall, "CATEGORY-TRANSMITTER: ONE", qsos[0], qsos[1], qsos[2], kEnd}));
+  EXPECT_TRUE(one.Findings.empty()) << Findings(one).front();
+  auto keys = [&](std::size_t contact) {
+    return std::vector<TExchangeKey>(one.Contacts.KeysOf(contact).begin(),
+                                     one.Contacts.KeysOf(contact).end());
+  };
+  // kw, 1000 and K are one power; DL1ABC, outside Poland, sends no county.
+  EXPECT_EQ(keys(0)[1], keys(0)[4]);
+  EXPECT_EQ(keys(0)[1], keys(1)[1]);
+  EXPECT_EQ(keys(0)[1], keys(2)[4]);
+  EXPECT_NE(keys(1)[4], keys(0)[4]);
+  EXPECT_EQ(fixture.Names().Text(keys(0)[1]), "1000");
+  EXPECT_EQ(keys(0)[5], kNoKey);
+  EXPECT_EQ(fixture.Names().Text(keys(2)[5]), "BYD");
+
+  const TParsedLog two = fixture.Read(
+      Lines({kStart, kCall, "CATEGORY-TRANSMITTER: two", qsos[0], qsos[1], qsos[2], kEnd}));
+  EXPECT_EQ(Findings(two), std::vector<std::string>({"5 no transmitter"}));
+  EXPECT_EQ(two.Contacts.Contacts[0].State, TContactState::kValid);
+  EXPECT_EQ(two.Contacts.Contacts[1].State, TContactState::kInvalid);
+  EXPECT_EQ(two.Contacts.Contacts[2].Transmitter, 1);
 }
 
 }  // namespace

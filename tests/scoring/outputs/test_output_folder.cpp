@@ -8,6 +8,7 @@
 #include <thread>
 #include <vector>
 
+#include "checking/system/folder_hold.h"
 #include "support/temp_folder.h"
 
 namespace logwer {
@@ -132,6 +133,86 @@ TEST_F(OutputFolderTest, RefusesAtCommitAFolderThatChangedMeanwhile) {
   EXPECT_EQ(Entries(target_),
             (std::set<std::string>{".logwer-score", "SP1AAA.txt", "added-meanwhile.txt"}));
   EXPECT_EQ(Entries(scratch_.Path()), std::set<std::string>{"out"});
+}
+
+constexpr const char* kPartialMarker =
+    "logwer-score output being written: the next run removes this folder once the run writing it "
+    "has ended\n";
+constexpr const char* kWholeMarker =
+    "logwer-score output: the next run replaces this folder while it holds only these files\n";
+
+// What killed runs left beside the target is removed when it is marked as logwer-score's and no
+// living run holds it; anything else stays, however it is named.
+TEST_F(OutputFolderTest, RemovesWhatKilledRunsLeftAndNothingElse) {
+  Run({"SP1AAA.txt"});
+  auto folder = [&](const std::string& name, const std::string& marker,
+                    std::initializer_list<std::string> files) {
+    scratch_.MakeFolder(name);
+    if (!marker.empty()) {
+      scratch_.Write(name + "/.logwer-score", marker);
+    }
+    for (const std::string& file : files) {
+      scratch_.Write(name + "/" + file, "a report");
+    }
+  };
+  const std::string listed = std::string(kPartialMarker) + "SP1AAA.txt\nSP2BBB.txt\n";
+  folder(".out.partial-3", listed, {"SP1AAA.txt"});  // killed before SP2BBB.txt was made
+  folder(".out.partial-4", kPartialMarker, {});
+  folder(".out.previous-12", std::string(kWholeMarker) + "a.txt", {"a.txt"});
+  folder(".out.partial-5", listed, {"SP1AAA.txt", "notes.txt"});  // a file it does not list
+  folder(".out.partial-6", "", {"SP1AAA.txt"});                   // not marked
+  folder(".out.partial-7", "a list of mine\n", {});
+  folder(".out.partial-8", listed, {});
+  scratch_.MakeFolder(".out.partial-8/SP1AAA.txt");  // a folder where its file would be
+  folder(".out.partial-9", listed, {});
+  const std::optional<TFolderHold> living = TFolderHold::TryHold(scratch_.PathOf(".out.partial-9"));
+  ASSERT_TRUE(living.has_value());
+  folder(".other.partial-1", listed, {"SP1AAA.txt"});
+  folder(".out.partial-x", listed, {});
+  scratch_.Write(".out.partial-10", "a file");
+
+  Run({"SP3CCC.txt"});
+  EXPECT_EQ(Entries(scratch_.Path()),
+            (std::set<std::string>{"out", ".out.partial-5", ".out.partial-6", ".out.partial-7",
+                                   ".out.partial-8", ".out.partial-9", ".other.partial-1",
+                                   ".out.partial-x", ".out.partial-10"}));
+  EXPECT_EQ(Entries(target_), (std::set<std::string>{".logwer-score", "SP3CCC.txt"}));
+  EXPECT_EQ(Entries(scratch_.PathOf(".out.partial-5")),
+            (std::set<std::string>{".logwer-score", "SP1AAA.txt", "notes.txt"}));
+}
+
+// A run killed between the two renames of a replacement (where the system cannot swap two names
+// in one step) leaves no output under the target's name: the next run puts the newest whole one
+// back before anything else.
+TEST_F(OutputFolderTest, PutsBackTheNewestWholeOutputWhenAKillLeftNone) {
+  struct TKilled {
+    std::vector<std::pair<std::string, std::string>> Folders;  // name, its one file
+    std::string Back;                                          // the file that comes back
+  };
+  const std::string partial = kPartialMarker;
+  const std::string whole = kWholeMarker;
+  const TKilled cases[] = {
+      {{{".out.previous-1", "OLD.txt"}, {".out.partial-2", "NEW.txt"}}, "NEW.txt"},
+      {{{".out.previous-1", "OLD.txt"}}, "OLD.txt"},
+      {{{".out.previous-1", "OLD.txt"}, {".out.previous-3", "THIRD.txt"}}, "THIRD.txt"},
+  };
+  for (const TKilled& c : cases) {
+    fs::remove_all(scratch_.Path());
+    fs::create_directory(scratch_.Path());
+    for (const auto& [name, file] : c.Folders) {
+      scratch_.MakeFolder(name);
+      scratch_.Write(name + "/.logwer-score", whole + file + "\n");
+      scratch_.Write(name + "/" + file, "report");
+    }
+    scratch_.MakeFolder(".out.partial-4");  // one killed while it was written is no output
+    scratch_.Write(".out.partial-4/.logwer-score", partial + "HALF.txt\n");
+    scratch_.Write(".out.partial-4/HALF.txt", "report");
+    {
+      TOutputFolder output(target_);
+      EXPECT_EQ(Entries(target_), (std::set<std::string>{".logwer-score", c.Back})) << c.Back;
+    }
+    EXPECT_EQ(Entries(scratch_.Path()), std::set<std::string>{"out"}) << c.Back;
+  }
 }
 
 }  // namespace

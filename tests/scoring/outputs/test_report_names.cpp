@@ -35,5 +35,22 @@ TEST(ReportNamesTest, NamesEachReportAfterItsCallAndNeverOutsideTheFolder) {
   }
 }
 
+// Many logs of one call, and calls whose names the numbers of another's would take.
+TEST(ReportNamesTest, NumbersManyLogsOfOneCallInTheOrderTheyCome) {
+  TReportNames names;
+  EXPECT_EQ(names.Next(Log("SP9XYZ/3")), "SP9XYZ-3.txt");
+  for (int n = 1; n <= 20000; ++n) {
+    const std::string expected =
+        n == 1 ? "SP9XYZ.txt" : "SP9XYZ-" + std::to_string(n < 3 ? n : n + 1) + ".txt";
+    ASSERT_EQ(names.Next(Log(n % 2 == 0 ? "sp9xyz" : "SP9XYZ")),
+              n % 2 == 0 ? "sp9xyz" + expected.substr(6) : expected)
+        << n;
+  }
+  EXPECT_EQ(names.Next(Log("SP9XYZ/20001")), "SP9XYZ-20001-2.txt");
+  EXPECT_EQ(names.Next(Log("SP9XYZ/20003")), "SP9XYZ-20003.txt");
+  EXPECT_EQ(names.Next(Log("SP9XYZ")), "SP9XYZ-20002.txt");
+  EXPECT_EQ(names.Next(Log("SP9XYZ")), "SP9XYZ-20004.txt");
+}
+
 }  // namespace
 }  // namespace logwer

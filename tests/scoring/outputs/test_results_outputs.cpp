@@ -63,7 +63,7 @@ class ResultsOutputsTest : public ::testing::Test {
     results_ = std::make_unique<TResults>(folder_.Definition(), folder_.Logs(), names,
                                           folder_.Names(), folder_.Check(), std::move(scores));
     lines_ = std::make_unique<TQuotedLines>(folder_.Logs().size());
-    WantQuotedLines(folder_.Logs(), folder_.Check(), *lines_);
+    WantQuotedLines(*results_, *lines_);
     lines_->Read(folder_.Folder().Path(), folder_.Logs(), 2);
   }
 

@@ -172,6 +172,130 @@ kind = "country"
   EXPECT_EQ(score.Score, 100U);
 }
 
+// A small contest on two bands, each serial worth a point, with a club member code only some
+// stations send; bonuses, the entry and multipliers filtered by a value added to it.
+std::string ClubContest(const std::string& more) {
+  return R"(name = "Club"
+bands = ["80M", "40M"]
+modes = ["CW", "PH"]
+[qso]
+sent = ["rst", "serial", "member"]
+received = ["rst", "serial", "member"]
+[field.rst]
+pattern = '\d{2,3}'
+compare = "ignore"
+[field.serial]
+pattern = '\d{1,4}'
+compare = "number"
+[field.member]
+values = ["EP", "AB"]
+glued = true
+sent-by = { country = "SP" }
+[dupes]
+scope = "band-mode"
+[[points]]
+points = 1
+)" + more;
+}
+
+// SP1AAA works the club station SP2EP (a member, EP) on both bands and both modes, DL1ABC (no
+// member) on 80 m, and SP3AB (AB) on 40 m phone; every contact confirmed.
+void WriteClubFolder(TContestFolder& folder) {
+  folder.Log("SP1AAA",
+             {Qso("3510 CW 1500 SP1AAA 1EP SP2EP 1EP"), Qso("7010 CW 1510 SP1AAA 2EP SP2EP 2EP"),
+              Qso("3710 PH 1520 SP1AAA 3EP SP2EP 3EP"), Qso("3512 CW 1530 SP1AAA 4EP DL1ABC 1"),
+              Qso("7110 PH 1540 SP1AAA 5EP SP3AB 1AB")});
+  folder.Log("SP2EP",
+             {Qso("3510 CW 1500 SP2EP 1EP SP1AAA 1EP"), Qso("7010 CW 1510 SP2EP 2EP SP1AAA 2EP"),
+              Qso("3710 PH 1520 SP2EP 3EP SP1AAA 3EP")});
+  folder.Log("DL1ABC", {Qso("3512 CW 1530 DL1ABC 1 SP1AAA 4EP")});
+  folder.Log("SP3AB", {Qso("7110 PH 1540 SP3AB 1AB SP1AAA 5EP")});
+}
+
+TEST(LogScoreTest, AddsBonusesForBonusStationsAndForMultipliers) {
+  struct TCase {
+    const char* Bonus;
+    std::uint64_t Points;
+  };
+  const TCase cases[] = {
+      {"calls = [\"SP2EP\"]\n", 100},                  // once in the contest
+      {"calls = [\"SP2EP\"]\nper = \"band\"\n", 200},  // 80 and 40 m
+      {"calls = [\"SP2EP\"]\nper = \"band-mode\"\n", 300},
+      {"calls = [\"SP2EP\", \"DL1ABC\"]\nwhen = { mode = \"CW\" }\n", 200},
+      {"calls = [\"SP9ZZZ\"]\n", 0},
+      {"multiplier = \"members\"\n", 200},  // EP and AB
+  };
+  for (const TCase& c : cases) {
+    TContestFolder folder(
+        ClubContest("[[multiplier]]\nname = \"members\"\nkind = \"field\"\nfield = \"member\"\n"
+                    "[[bonus]]\nname = \"bonus\"\npoints = 100\n" +
+                    std::string(c.Bonus)));
+    WriteClubFolder(folder);
+    const TLogScore score = ScoreOf(folder, "SP1AAA.cbr");
+    EXPECT_EQ(score.Bonus, c.Points) << c.Bonus;
+    EXPECT_EQ(score.Score, 5U * 2 + c.Points) << c.Bonus;  // added after the multiplying
+  }
+}
+
+// Multipliers of the club stations worked alone: a value received decides which contacts count.
+TEST(LogScoreTest, CountsMultipliersOfTheContactsAValueTakes) {
+  TContestFolder folder(
+      ClubContest("[[multiplier]]\nname = \"EP stations\"\nkind = \"call\"\n"
+                  "when = { received = { member = \"EP\" } }\n"
+                  "[[multiplier]]\nname = \"others\"\nkind = \"call\"\nper = \"band\"\n"
+                  "unless = { received-has = [\"member\"] }\n"));
+  WriteClubFolder(folder);
+  const TLogScore score = ScoreOf(folder, "SP1AAA.cbr");
+  EXPECT_EQ(score.Multipliers, 2U);  // SP2EP once, DL1ABC on 80 m
+}
+
+// A single-band or single-mode entry scores its band or mode alone; its other contacts keep
+// their class and confirm their partners, but score nothing, cost nothing and are kept apart.
+TEST(LogScoreTest, ScoresOnlyTheBandAndModeOfTheEntry) {
+  struct TCase {
+    const char* Band;
+    const char* Mode;
+    std::uint32_t Counted;
+    std::vector<std::uint32_t> Outside;
+  };
+  const TCase cases[] = {
+      {"80M", "CW", 2, {1, 2, 4}},
+      {"40M", "MIXED", 2, {0, 2, 3}},
+      {"ALL", "SSB", 2, {0, 1, 3}},
+      {"ALL", "MIXED", 5, {}},
+  };
+  for (const TCase& c : cases) {
+    TContestFolder folder(
+        ClubContest("[penalties]\nnil = 5\n[score]\nentry = [\"band\", \"mode\"]\n"));
+    WriteClubFolder(folder);
+    folder.WriteFile("SP1AAA.cbr", "START-OF-LOG: 3.0\r\nCALLSIGN: SP1AAA\r\nCATEGORY-BAND: " +
+                                       std::string(c.Band) + "\r\nCATEGORY-MODE: " + c.Mode +
+                                       "\r\n" + Qso("3510 CW 1500 SP1AAA 1EP SP2EP 1EP") + "\r\n" +
+                                       Qso("7010 CW 1510 SP1AAA 2EP SP2EP 2EP") + "\r\n" +
+                                       Qso("3710 PH 1520 SP1AAA 3EP SP2EP 3EP") + "\r\n" +
+                                       Qso("3512 CW 1530 SP1AAA 4EP DL1ABC 1") + "\r\n" +
+                                       Qso("7110 PH 1540 SP1AAA 5EP SP3AB 1AB") + "\r\n" +
+                                       Qso("7112 PH 1545 SP1AAA 6EP DL1ABC 2") +  // not in log
+                                       "\r\nEND-OF-LOG:\r\n");
+    const TLogScore score = ScoreOf(folder, "SP1AAA.cbr");
+    SCOPED_TRACE(std::string(c.Band) + " " + c.Mode);
+    EXPECT_EQ(score.Count(TContactClass::kConfirmed), 5U);
+    EXPECT_EQ(score.Counted, c.Counted);
+    std::vector<std::uint32_t> outside = c.Outside;
+    const bool phone = std::string(c.Mode) != "CW" && std::string(c.Band) != "80M";
+    if (!phone) {
+      outside.push_back(5);  // the not-in-log contact, on 40 m phone
+    }
+    EXPECT_EQ(score.OutsideEntry, outside);
+    EXPECT_EQ(score.OutsideEntryCounting, c.Outside.size());
+    EXPECT_EQ(score.Points, c.Counted);
+    EXPECT_EQ(score.Penalty, phone ? 5U : 0U);  // the penalty of a contact inside the entry alone
+    EXPECT_EQ(score.TakenOut(), 1U);
+    // The partners are confirmed all the same.
+    EXPECT_EQ(ScoreOf(folder, "SP2EP.cbr").Counted, 3U);
+  }
+}
+
 TEST(LogScoreTest, NeedsPlacesOnlyWhereTheRulesAskWhereStationsAre) {
   EXPECT_TRUE(TScoringRules::NeedPlaces(ParseContestDefinition(PolishContest(), "t.toml")));
   EXPECT_FALSE(TScoringRules::NeedPlaces(ParseContestDefinition(
