@@ -225,8 +225,7 @@ def main():
         report["conditions"] = bench_conditions(sizes[-1], score, measure, args.rounds)
         passed = passed and report["conditions"]["passed"]
     RESULTS.mkdir(parents=True, exist_ok=True)
-    (RESULTS / "results.json").write_text(json.dumps(report, indent=2) + "
-")
+    (RESULTS / "results.json").write_text(json.dumps(report, indent=2) + "\n")
     return 0 if passed else 1
 
 
