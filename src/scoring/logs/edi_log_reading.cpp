@@ -18,20 +18,6 @@ namespace logwer {
 
 namespace {
 
-std::optional<std::uint64_t> RecordNumber(std::string_view text) {
-  if (text.empty() || text.size() > 18) {
-    return std::nullopt;
-  }
-  std::uint64_t value = 0;
-  for (const char c : text) {
-    if (!IsDecimalDigit(c)) {
-      return std::nullopt;
-    }
-    value = value * 10 + static_cast<std::uint64_t>(c - '0');
-  }
-  return value;
-}
-
 // The marks of a record, in the order of its columns and of TEdiClaim::Marks, with the name a
 // finding gives each.
 constexpr std::array<std::pair<TEdiRecordColumn, const char*>, 4> kMarks = {{
@@ -82,7 +68,7 @@ void TWholeLogReader::ReadEdiLine(std::string_view line, std::uint32_t number, b
     } else if (SameIgnoringCase(section->Name, "QSORecords")) {
       edi.Part = TEdiReadState::TPart::kRecords;
       edi.RecordsSection = true;
-      edi.Declared = RecordNumber(section->Argument);
+      edi.Declared = DecimalNumber(section->Argument);
       // As many claims as the log announces, within reason.
       edi.Claims.reserve(
           static_cast<std::size_t>(std::min<std::uint64_t>(edi.Declared.value_or(0), 100000)));
@@ -240,7 +226,7 @@ void TWholeLogReader::ReadEdiRecord(std::string_view line, std::uint32_t number,
 
   TEdiClaim& claim = edi.Claims.emplace_back();  // filled in place
   claim.Contact = static_cast<std::uint32_t>(log.Contacts.Contacts.size());
-  claim.Claimed = RecordNumber(column(TEdiRecordColumn::kPoints));
+  claim.Claimed = DecimalNumber(column(TEdiRecordColumn::kPoints));
   if (!claim.Claimed) {
     edi.BadPoints.emplace_back(claim.Contact, std::string(column(TEdiRecordColumn::kPoints)));
   }

@@ -1,7 +1,9 @@
 // What the readers of QSO lines, EDI and ADIF records share of a value's text: the value without
-// the blanks around it, and the number its decimal digits write.
+// the blanks around it, and the numbers its decimal digits write.
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <string_view>
 
 #include "checking/text/byte_text.h"
@@ -28,6 +30,22 @@ inline int DigitsValue(std::string_view text) {
       return -1;
     }
     value = value * 10 + (c - '0');
+  }
+  return value;
+}
+
+// Digits alone, as many as fit the number (18 at most): a CLAIMED-SCORE, a serial, the points of
+// an EDI record; nothing for anything else.
+inline std::optional<std::uint64_t> DecimalNumber(std::string_view text) {
+  if (text.empty() || text.size() > 18) {
+    return std::nullopt;
+  }
+  std::uint64_t value = 0;
+  for (const char c : text) {
+    if (!IsDecimalDigit(c)) {
+      return std::nullopt;
+    }
+    value = value * 10 + static_cast<std::uint64_t>(c - '0');
   }
   return value;
 }

@@ -53,21 +53,6 @@ bool HasAdifMark(std::string_view line) {
   return upper.find("<EOH>") != std::string::npos || upper.find("<EOR>") != std::string::npos;
 }
 
-// Digits alone, as many as fit the number: a CLAIMED-SCORE or a serial.
-std::optional<std::uint64_t> DecimalNumber(std::string_view text) {
-  if (text.empty() || text.size() > 18) {
-    return std::nullopt;
-  }
-  std::uint64_t value = 0;
-  for (const char c : text) {
-    if (!IsDecimalDigit(c)) {
-      return std::nullopt;
-    }
-    value = value * 10 + static_cast<std::uint64_t>(c - '0');
-  }
-  return value;
-}
-
 int Digits(std::string_view text, std::size_t at, std::size_t count) {
   int value = 0;
   for (std::size_t i = at; i < at + count; ++i) {
