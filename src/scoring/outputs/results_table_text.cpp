@@ -584,7 +584,8 @@ std::string ResultsHtml(const TResults& results, TLanguage language) {
       }
     }
     for (const TColumn* column : extra) {
-      html += "<th>" + Html(Heading(*column, language)) + "</th>";
+      html += std::string("<th") + (column->Numeric ? "" : " class=\"text\"") + ">" +
+              Html(Heading(*column, language)) + "</th>";
     }
     html += std::string("<th>") + words.ErrorsColumn + "</th></tr></thead>\n<tbody>\n";
     for (const TRankedLog& ranked : *tables[t].second) {
