@@ -116,7 +116,13 @@ dpkg-query -L logwer >"$work/files"
 # container images have) installs no samples to run on.
 [ -f /usr/share/doc/logwer/samples/sp-contest-2009/SP1AAA.cbr ] ||
   fail "dpkg left out /usr/share/doc/logwer: see path-exclude in /etc/dpkg/dpkg.cfg.d"
-desktop-file-validate /usr/share/applications/logwer.desktop
+grep -q '^License: Expat' /usr/share/doc/logwer/copyright &&
+  grep -q '2026 the Logwer developers' /usr/share/doc/logwer/copyright ||
+  fail "the copyright file does not name the MIT (Expat) licence of the Logwer developers"
+# Clean: no error, no warning, not even a hint.
+validation=$(desktop-file-validate /usr/share/applications/logwer.desktop 2>&1) ||
+  fail "desktop-file-validate refuses logwer.desktop"
+[ -z "$validation" ] || fail "desktop-file-validate on logwer.desktop: $validation"
 for program in "${programs[@]}"; do
   [ "$(command -v "$program")" = "/usr/bin/$program" ] || fail "$program is not /usr/bin/$program"
 done

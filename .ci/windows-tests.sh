@@ -26,6 +26,16 @@ cmake -S "$source_dir" -B "$native_dir" -G Ninja -DCMAKE_BUILD_TYPE=Release \
   -DLOGWER_BUILD_UI=OFF -DLOGWER_BUILD_TESTS=OFF -DLOGWER_BUILD_ROBOT=OFF
 cmake --build "$native_dir" --target logwer-check logwer-score -j 8
 
+# The Polish locale, in which wine runs the tests of a Polish Windows (code page 1250) with the names
+# of Linux files in UTF-8; the system need not hold it (LOCPATH, as the test preset sets it).
+mkdir -p "$build_dir/locales"
+if [ ! -d "$build_dir/locales/pl_PL.UTF-8" ] &&
+  ! localedef -i pl_PL -f UTF-8 "$build_dir/locales/pl_PL.UTF-8" >"$build_dir/localedef.log" 2>&1; then
+  cat "$build_dir/localedef.log" >&2
+  echo "windows-tests: cannot make the locale pl_PL.UTF-8 (apt-get install locales)" >&2
+  exit 1
+fi
+
 # A private wine prefix under the build directory, so that nothing of the user's own ~/.wine is
 # touched or trusted. No Mono or Gecko: wine would offer to download them.
 export WINEPREFIX=$build_dir/wine-prefix
@@ -33,23 +43,38 @@ export WINEDEBUG=-all
 export WINEDLLOVERRIDES="mscoree,mshtml="
 
 # The wine server and wine's services must be running before CTest starts: started by the first
-# test they would inherit its output pipes, and CTest would wait for them to close.
+# test they would inherit its output pipes, and CTest would wait for them to close. Two prefixes,
+# two servers: the English Windows of most tests, and the Polish one of the tests of both code
+# pages (cmake/LogwerTest.cmake), whose regional settings wine would otherwise write over the
+# English ones.
 boot_log=$build_dir/wineboot.log
-stop_wine() { wineserver -k 2>/dev/null || true; }
+: >"$boot_log"
+polish_prefix=$build_dir/wine-prefix-pl
+stop_wine() {
+  wineserver -k 2>/dev/null || true
+  WINEPREFIX=$polish_prefix wineserver -k 2>/dev/null || true
+}
 trap stop_wine EXIT
-if ! wineboot -i >"$boot_log" 2>&1; then
-  cat "$boot_log" >&2
-  echo "windows-tests: wineboot could not set up $WINEPREFIX" >&2
-  exit 1
-fi
-wineserver -w
-# The windows in one desktop that wine keeps itself: without a window manager on the X server,
-# wine would wait for one at every change of the active window.
-wine reg add 'HKCU\Software\Wine\Explorer' /v Desktop /d Default /f >>"$boot_log" 2>&1
-wine reg add 'HKCU\Software\Wine\Explorer\Desktops' /v Default /d 1280x1024 /f >>"$boot_log" 2>&1
-wineserver -w
-wineserver -p
-wineboot >>"$boot_log" 2>&1
+boot_prefix() {  # boot_prefix PREFIX [LOCALE]
+  export WINEPREFIX=$1
+  local locale=${2:-}
+  if ! env ${locale:+LC_ALL=$locale} wineboot -i >>"$boot_log" 2>&1; then
+    cat "$boot_log" >&2
+    echo "windows-tests: wineboot could not set up $WINEPREFIX" >&2
+    exit 1
+  fi
+  wineserver -w
+  # The windows in one desktop that wine keeps itself: without a window manager on the X server,
+  # wine would wait for one at every change of the active window.
+  wine reg add 'HKCU\Software\Wine\Explorer' /v Desktop /d Default /f >>"$boot_log" 2>&1
+  wine reg add 'HKCU\Software\Wine\Explorer\Desktops' /v Default /d 1280x1024 /f >>"$boot_log" 2>&1
+  wineserver -w
+  wineserver -p
+  env ${locale:+LC_ALL=$locale} wineboot >>"$boot_log" 2>&1
+}
+export LOCPATH=$build_dir/locales
+boot_prefix "$polish_prefix" pl_PL.UTF-8
+boot_prefix "$build_dir/wine-prefix"
 
 status=0
 ctest --preset windows || status=1
@@ -60,7 +85,7 @@ ctest --preset windows || status=1
 # The release as the README tells users to make it, from the programs built above.
 if bash "$source_dir/scripts/release-windows.sh" "$build_dir" "$build_dir/release"; then
   "$source_dir/tests/windows/release_check.sh" "$build_dir/release" \
-    "$build_dir/tests/windows/press-window-button.exe" "$build_dir/release-check" || status=1
+    "$build_dir/tests/windows" "$build_dir/release-check" || status=1
 else
   status=1
 fi

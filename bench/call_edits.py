@@ -64,6 +64,21 @@ class NeighbourIndex:
         return found
 
 
+def is_call_sign(text):
+    """Whether text reads as a call sign, as logwer-score takes one: 3 to 20 letters, digits and
+    slashes, at least one letter and one digit, no slash at either end."""
+    return (3 <= len(text) <= 20 and re.fullmatch(r"[A-Z0-9/]+", text) is not None
+            and text[0] != "/" and text[-1] != "/" and re.search("[A-Z]", text) is not None
+            and re.search("[0-9]", text) is not None)
+
+
+def without_digit(call):
+    """The call with its only digit dropped, which is no call sign (WERB for W0ERB); None for a
+    call with more digits than one."""
+    digits = [i for i, c in enumerate(call) if c.isdigit()]
+    return call[:digits[0]] + call[digits[0] + 1:] if len(digits) == 1 else None
+
+
 def miscopy(call, rng):
     """A call-shaped reading of call one edit away, as an operator could make it, drawn with rng;
     None for a call without letters after its area digit.

@@ -5,8 +5,9 @@
 
 Both files hold, for each log, its `file` and its `contacts`, each contact with its `line`, its
 `class` and the contact it matched (the member holding an object with `file` and `line`; none
-when it matched none). crosscheck.json may be that list of logs itself or an object holding it
-under `logs`.
+when it matched none); a log may say the later log that replaced it (`superseded-by`) and its
+clock's offset (`clock-offset-minutes`, 0 when absent), which must agree too. crosscheck.json may
+be that list of logs itself or an object holding it under `logs`.
 
 Prints, per class, how many lines the truth expects, how many the cross-check gave the same class
 and the same matched contact, how many it missed and how many it reported that the truth does not
@@ -89,8 +90,22 @@ class Reader:
             raise FormError(f"{path} is not JSON: {error}")
 
 
+# What a log says of itself besides its contacts, with the value its absence stands for.
+LOG_FACTS = (("superseded-by", None), ("clock-offset-minutes", 0))
+
+
+def facts_of(log):
+    return tuple(log.get(name, absent) for name, absent in LOG_FACTS)
+
+
+def describe_facts(facts):
+    shown = [f"{name} {value}" for (name, absent), value in zip(LOG_FACTS, facts)
+             if value != absent]
+    return ", ".join(shown) if shown else "neither replaced nor its clock off"
+
+
 def contacts_of(path, logs):
-    """(file, [Contact]) for each log of a file, checking the form."""
+    """(file, [Contact], facts) for each log of a file, checking the form."""
     if not isinstance(logs, list):
         raise FormError(f"{path}: no list of logs")
     for log in logs:
@@ -103,7 +118,7 @@ def contacts_of(path, logs):
                                 "class")
             if contact.problem:
                 raise FormError(f"{path}: {log['file']} line {contact.line}: {contact.problem}")
-        yield log["file"], log["contacts"]
+        yield log["file"], log["contacts"], facts_of(log)
 
 
 def describe(cls, matched):
@@ -120,9 +135,12 @@ class Comparison:
         self.undecidable_outside = []
         self.faults = 0
         self.wrong = set()  # (file, line) of the decidable lines the cross-check got wrong
+        self.wrong_logs = set()  # files whose facts the cross-check got wrong
         logs = truth.get("logs") if isinstance(truth, dict) else None
         index = {}
-        for file, contacts in contacts_of(truth_path, logs):
+        facts = {}
+        for file, contacts, log_facts in contacts_of(truth_path, logs):
+            facts[file] = log_facts
             lines = index.setdefault(file, {})
             for contact in contacts:
                 if contact.line in lines:
@@ -131,7 +149,9 @@ class Comparison:
                 if contact.readings is None:
                     self.expected[contact.cls] += 1
         crosscheck_logs = crosscheck.get("logs") if isinstance(crosscheck, dict) else crosscheck
-        for file, contacts in contacts_of(crosscheck_path, crosscheck_logs):
+        found_facts = {}
+        for file, contacts, log_facts in contacts_of(crosscheck_path, crosscheck_logs):
+            found_facts[file] = log_facts
             lines = index.get(file, {})
             for got in contacts:
                 if got.line in lines and lines[got.line] is REPORTED:
@@ -153,6 +173,12 @@ class Comparison:
                         text = "undecidable, " + " or ".join(
                             sorted(describe(*r) for r in want.readings))
                     self._disagree("not reported", f"{file} line {line}: {text}")
+        for file, want in facts.items():
+            got = found_facts.get(file, tuple(absent for _, absent in LOG_FACTS))
+            if got != want:
+                self.wrong_logs.add(file)
+                self._disagree("a log's facts", f"{file}: expected {describe_facts(want)}, "
+                               f"reported {describe_facts(got)}")
         self.planted = {}
         for error in truth.get("planted", []):
             entry = self.planted.setdefault(error["error"], [0, 0, 0])
@@ -160,7 +186,8 @@ class Comparison:
                 entry[2] += 1
             else:
                 entry[0] += 1
-                entry[1] += not any((p.file, p.line) in self.wrong for p in error["produces"])
+                entry[1] += (not any((p.file, p.line) in self.wrong for p in error["produces"])
+                             and error.get("file") not in self.wrong_logs)
 
     def _judge(self, file, want, got):
         where = f"{file} line {want.line}"

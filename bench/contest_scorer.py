@@ -540,6 +540,8 @@ def score_contest(contest, folder, crosscheck=None):
                 taken[(log["file"], contact["line"])] = contact["class"]
     logs = []
     for entry_json in truth["logs"]:
+        if "superseded-by" in entry_json:
+            continue  # replaced by a later log of its station: neither checked nor ranked
         log = Log(folder / entry_json["file"], places)
         classes = {}
         for contact in entry_json["contacts"]:

@@ -3,14 +3,16 @@
 
 Stations with real calls (from MASTER.SCP) work each other over the contest period; each contact
 is logged on both sides unless a station sent no log. Errors are planted at chosen rates: a call
-miscopied on one side, a wrong received exchange, a contact only one side logged, a station whose
-clock is off, a repeated contact, a contact outside the contest, stations that send no log (some
-worked by many, some by one only). truth.json gives every QSO line the class the cross-check must
-give it and the line it must match (contest_truth.py). The same options and seed give the same
-bytes.
+miscopied on one side (now and then into no call at all), a wrong received exchange, a contact
+only one side logged, a station whose clock is off, a repeated contact (now and then the only line
+of the other side's), a contact outside the contest, a contact one side logged as X-QSO, stations
+that send no log (some worked by many, some by one only), stations that sent an earlier log too.
+truth.json gives every QSO line the class the cross-check must give it and the line it must match
+(contest_truth.py). The same options and seed give the same bytes, and the same file times.
 """
 
 import argparse
+import array
 import bisect
 import datetime
 import functools
@@ -59,6 +61,8 @@ if any(abs(a - b) == TOLERANCE for a in WITHIN_OFFSETS + BEYOND_OFFSETS + (0,)
 # As set_tolerance scales them.
 _BASE_TOLERANCE, _WITHIN_OFFSETS, _BEYOND_OFFSETS = TOLERANCE, WITHIN_OFFSETS, BEYOND_OFFSETS
 HEADER_LINES = 13
+# The errors planted in single contacts, at most one in each.
+CONTACT_ERRORS = ("busted-call", "busted-exchange", "nil", "dupe", "invalid", "x-qso")
 # One text per serial, shared by every contact that sent it.
 SERIALS = [f"{n:03d}" for n in range(10000)]
 
@@ -109,8 +113,11 @@ class Contest:
         # A VHF contest: each station sends its locator after its serial, and each contact scores
         # the km between the two.
         self.locators = locators
-        # The formats its logs may be written in.
+        # The formats its logs may be written in. EDI has no line that claims nothing: a contest
+        # written in EDI too plants no X-QSO lines in any format, so that each holds the same
+        # contacts.
         self.formats = formats
+        self.x_qso = "edi" not in formats
 
 
 def _profiled(profile):
@@ -156,7 +163,7 @@ def is_polish(call):
 class Station:
     __slots__ = ("index", "call", "polish", "has_log", "rare", "offset", "modes", "bands",
                  "province", "weight", "header", "padded", "lf", "file", "run_freq", "shape",
-                 "lines", "locator", "exchange", "hq")
+                 "lines", "locator", "earlier", "estimate", "exchange", "hq")
 
     def __init__(self, index, call, has_log):
         self.index, self.call, self.has_log = index, call, has_log
@@ -175,6 +182,10 @@ class Station:
         self.shape = None
         self.lines = []      # the lines of its log, in the order of the file
         self.locator = None  # in a VHF contest, where it is
+        # An earlier log it sent too, which the one in file replaces: (file name, whether it was
+        # written at the same time as the later one).
+        self.earlier = None
+        self.estimate = 0    # the clock offset the cross-check finds (contest_truth)
         self.exchange = None  # what it sends beside its serial, where a profile says
         self.hq = False
 
@@ -182,7 +193,8 @@ class Station:
 class Contact:
     """One contact as it happened, and how each side logged it (side 0 is x, side 1 is y)."""
     __slots__ = ("index", "x", "y", "band", "mode", "t", "freq", "logged", "plant", "plant_side",
-                 "reading", "repeat_of", "sent", "lines")
+                 "reading", "repeat_of", "sent", "lines", "extra_side", "dupe_sides",
+                 "only_repeat")
 
     def __init__(self, index, x, y, band, mode, t, freq):
         self.index, self.x, self.y = index, x, y
@@ -196,6 +208,9 @@ class Contact:
         self.repeat_of = None  # for a dupe, the contact it repeats
         self.sent = [None, None]
         self.lines = [None, None]
+        self.extra_side = None  # the side that logged it as X-QSO, claiming nothing for it
+        self.dupe_sides = (False, False)  # of a repeat, the sides whose logs held it before
+        self.only_repeat = False  # a repeat whose earlier contact the other side did not log
 
     def station(self, side):
         return self.x if side == 0 else self.y
@@ -211,6 +226,10 @@ class Contact:
         """The exchange side logged as received."""
         return self.reading if self.wrong(side) else self.sent[1 - side]
 
+    def dupe(self, side):
+        """Whether side's line repeats an earlier one of its log."""
+        return self.plant == "dupe" and self.dupe_sides[side]
+
 
 class Lines:
     """The QSO lines of every log, one entry per line in parallel lists."""
@@ -222,7 +241,9 @@ class Lines:
         self.number = []     # line number in the file
         self.time = []       # logged minute from the contest start
         self.worked = []     # the worked call as logged
-        self.matchable = []  # neither a dupe nor invalid
+        self.matchable = []  # a QSO line its log counts: no dupe, not invalid, a call sign
+        self.extra = []      # an X-QSO line
+        self.corrected = []  # time with the clock offset the cross-check finds taken off
 
     def __len__(self):
         return len(self.station)
@@ -253,12 +274,21 @@ def random_locator(rng):
 
 
 class Simulation:
-    def __init__(self, contest, seed, rates, format="cabrillo"):
+    def __init__(self, contest, seed, rates, only_repeat=0.0, no_call=0.0, resent=0.0,
+                 format="cabrillo"):
+        # The tolerance is the module's and the truth's: each simulation sets its contest's, so
+        # that one made after another of a different contest does not inherit its clocks.
+        set_tolerance(contest.tolerance)
         self.contest = contest
         self.format = format
         self.header_lines = FORMAT_HEADER_LINES[format]
         self.rng = random.Random(seed)
-        self.rates = rates
+        self.rates = {kind: rates.get(kind, 0.0) for kind in CONTACT_ERRORS}
+        if format != "cabrillo" or not contest.x_qso:
+            self.rates["x-qso"] = 0.0  # EDI and ADIF hold no line that claims nothing
+        self.only_repeat = only_repeat  # the share of repeats the other side logged alone
+        self.no_call = no_call          # the share of busted calls miscopied into no call
+        self.resent = resent            # the share of logs sent twice
         self.stations = []
         self.by_call = {}
         self.contacts = []
@@ -326,6 +356,12 @@ class Simulation:
                    for n, i in enumerate(clocks)}
         for i, call in enumerate(logging):
             self._describe(self.add_station(call, True, offsets.get(i, 0)), lf_rate)
+        # Some stations sent a log twice: the earlier one, written an hour before the other or
+        # (every other one) at the same time, is replaced by the one whose file name comes later.
+        for n, i in enumerate(sorted(rng.sample(range(len(logging)),
+                                                round(len(logging) * self.resent)))):
+            ending = {"cabrillo": ".cbr", "edi": ".edi", "adif": ".adi"}[self.format]
+            self.stations[i].earlier = (logging[i] + "-1" + ending, n % 2 == 1)
         rng.shuffle(silent)
         # Uniques, then a few that two logs show, the fewest that count without a log of their
         # own, then the rest, whom as many logs show as happen to work them.
@@ -528,7 +564,7 @@ class Simulation:
         if not both:
             side = 0 if contact.x.has_log else 1
             return self._repeat(contact, side) if draw < rates["dupe"] else 0
-        for kind in ("busted-call", "busted-exchange", "nil", "dupe", "invalid"):
+        for kind in CONTACT_ERRORS:
             if draw < rates[kind]:
                 break
             draw -= rates[kind]
@@ -539,6 +575,9 @@ class Simulation:
         if kind == "invalid":
             self._move_outside(contact)
             return 0
+        if kind == "x-qso":
+            contact.extra_side = side
+            return 0
         # The miscopied call and the wrong exchange are chosen once all lines are known.
         contact.plant, contact.plant_side = kind, side
         if kind == "nil":
@@ -548,7 +587,8 @@ class Simulation:
 
     def _repeat(self, contact, side):
         """The side works the same station again on the same band and mode, later; the other
-        side logs the repeat too, or not."""
+        side logs the repeat too, or not, or (a share --only-repeat of them) logs the repeat
+        alone, so that the dupe is the only line that holds its contact."""
         x, y = contact.station(side), contact.station(1 - side)
         _, high = self._window(x, y)
         minute = contact.t + self.rng.randint(10, 180)
@@ -557,9 +597,16 @@ class Simulation:
         repeat = Contact(len(self.contacts), x, y, contact.band, contact.mode, minute,
                          contact.freq)
         repeat.plant, repeat.plant_side, repeat.repeat_of = "dupe", 0, contact
-        repeat.logged = [True, y.has_log and self.rng.random() < 0.5]
-        self.contacts.append(repeat)
         contact.plant = "repeated"
+        self.contacts.append(repeat)
+        if y.has_log and contact.logged[1 - side] and self.rng.random() < self.only_repeat:
+            repeat.logged = [True, True]
+            repeat.only_repeat = True
+            repeat.dupe_sides = (True, False)
+            contact.logged[1 - side] = False
+            return 1
+        repeat.logged = [True, y.has_log and self.rng.random() < 0.5]
+        repeat.dupe_sides = (True, contact.logged[1 - side])
         return sum(repeat.logged)
 
     def _move_outside(self, contact):
@@ -638,7 +685,7 @@ class Simulation:
                                               lines.side.append)
         add_number, add_time, add_worked = (lines.number.append, lines.time.append,
                                             lines.worked.append)
-        add_matchable = lines.matchable.append
+        add_matchable, add_extra = lines.matchable.append, lines.extra.append
         line = len(lines)
         for station, entries in zip(self.stations, self._physical):
             if not station.has_log:
@@ -656,24 +703,32 @@ class Simulation:
                 add_number(number)
                 add_time(contact.t + station.offset)
                 add_worked((contact.y if side == 0 else contact.x).call)
-                add_matchable(contact.plant not in ("dupe", "invalid"))
+                extra = contact.extra_side == side
+                add_matchable(contact.plant != "invalid" and not contact.dupe(side) and not extra)
+                add_extra(extra)
                 contact.lines[side] = line
                 station.lines.append(line)
                 line += 1
         self._physical = None
+        # Until the clocks are estimated, the times as logged.
+        lines.corrected = array.array("i", lines.time)
 
     def choose_miscopies(self):
         """Gives each planted miscopy a reading one edit from the true call that no other
         contact competes for, so that the logs tell what happened; where none turns up the
         error is not planted. Now and then the reading is the call of another station that sent
-        a log, one that did not work the caller on that band."""
+        a log, one that did not work the caller on that band; now and then (a share --no-call)
+        it is no call sign at all, the call without its area digit."""
         for contact in self.contacts:
             if contact.plant != "busted-call":
                 continue
             worked = contact.station(1 - contact.plant_side)
-            real = self.candidates.near.near(worked.call) if self.rng.random() < 0.3 else []
+            draw = self.rng.random()
+            real = self.candidates.near.near(worked.call) if draw < 0.3 else []
+            no_call = [call_edits.without_digit(worked.call)] if (
+                0.3 <= draw < 0.3 + self.no_call) else []
             drawn = (call_edits.miscopy(worked.call, self.rng) for _ in range(30))
-            reading = next((r for r in itertools.chain(real, drawn)
+            reading = next((r for r in itertools.chain(no_call, real, drawn)
                             if r is not None and self.reading_fits(contact, r)), None)
             if reading is None:
                 contact.plant = contact.plant_side = None
@@ -682,6 +737,8 @@ class Simulation:
             side = contact.plant_side
             contact.reading = reading
             self.lines.worked[contact.lines[side]] = reading
+            if not call_edits.is_call_sign(reading):
+                self.lines.matchable[contact.lines[side]] = False
             self._miscopy_readings.add(reading)
             self._worked_on_band(contact.station(side))[contact.band].add(reading)
 
@@ -697,7 +754,9 @@ class Simulation:
                 and reading not in self._worked_on_band(own)[contact.band]
                 and (station is None or station.has_log)
                 and self._is_home(reading) == worked.polish
-                and call_edits.CALL_SHAPE.fullmatch(reading) is not None
+                and (call_edits.CALL_SHAPE.fullmatch(reading) is not None
+                     or not call_edits.is_call_sign(reading))
+                and contact.extra_side is None
                 and self.candidates.of(line, reading) == [
                     (partner, contest_truth.I_MISCOPIED_THEM)])
 
@@ -736,6 +795,10 @@ class Simulation:
         self.candidates = contest_truth.Candidates(self)
         self.choose_miscopies()
         self.count_appearances()
+        # The clocks as the cross-check finds them, and the candidates by the times it matches.
+        self.candidates = None
+        contest_truth.estimate_clocks(self)
+        self.candidates = contest_truth.Candidates(self)
         return contest_truth.derive(self, jobs)
 
 
@@ -769,37 +832,43 @@ class LogWriter:
             station = self.sim.stations[index]
             (self.folder / station.file).write_bytes(write(station).encode("ascii"))
             parts.append(contest_truth.log_json(self.sim, self.truth, station))
+            if station.earlier:
+                # Sent during the contest: the lines of its first half.
+                text = write(station, len(station.lines) // 2)
+                (self.folder / station.earlier[0]).write_bytes(text.encode("ascii"))
+                parts.append(contest_truth.earlier_log_json(station))
         part = self.folder / f".truth-{number}.part"
         part.write_text(",\n".join(parts), encoding="ascii")
         return part
 
-    def text(self, station):
+    def text(self, station, lines=None):
+        """The log of the station; of its first so many QSO lines, where lines says."""
         sim, contest, stamps = self.sim, self.sim.contest, self.stamps
-        lines = sim.lines
         header = {"START-OF-LOG": "3.0", "CALLSIGN": station.call, "CONTEST": contest.cabrillo}
         header.update(station.header)
         own = station.call
         padded_own = f"{own:<13}"
         qso = []
         points, multipliers = 0, set()
-        for line in station.lines:
-            contact, side = lines.contact[line], lines.side[line]
-            worked = lines.worked[line]
+        for line in station.lines[:lines]:
+            contact, side = sim.lines.contact[line], sim.lines.side[line]
+            worked = sim.lines.worked[line]
             rst = "599" if contact.mode == "CW" else " 59"
             sent, received = contact.sent[side], contact.received(side)
             if contest.profile:
                 # Written as the receiver wrote it: 05 or 5, KW or 1000.
                 received = contest.profile.spelt(received, random.Random(line))
-            stamp = stamps[lines.time[line] + 120]
+            stamp = stamps[sim.lines.time[line] + 120]
+            tag = "X-QSO:" if sim.lines.extra[line] else "QSO:"
             if station.padded:
-                qso.append(f"QSO: {contact.freq:>5} {contact.mode} {stamp} {padded_own} {rst} "
+                qso.append(f"{tag} {contact.freq:>5} {contact.mode} {stamp} {padded_own} {rst} "
                            f"{sent:<6} {worked:<13} {rst} {received}")
             else:
-                qso.append(f"QSO: {contact.freq} {contact.mode} {stamp} {own} {rst.strip()} "
+                qso.append(f"{tag} {contact.freq} {contact.mode} {stamp} {own} {rst.strip()} "
                            f"{sent} {worked} {rst.strip()} {received}")
-            if contact.band in contest.bands and station.locator:
+            if contact.band in contest.bands and not sim.lines.extra[line] and station.locator:
                 points += locator_distance.points(station.locator, received.split(" ")[1])
-            elif contact.band in contest.bands:
+            elif contact.band in contest.bands and not sim.lines.extra[line]:
                 points += self._points(station, worked)
                 multipliers.add((contact.band, received if contest.polish_rules and not
                                  station.polish else worked[:2]))
@@ -815,21 +884,22 @@ class LogWriter:
         end = "\n" if station.lf else "\r\n"
         return end.join(rows) + end
 
-    def _rows(self, station):
-        """For each line of the station's log: the contact, its side, the worked call as
-        logged, the sent and received exchange, and the time stamp YYYY-MM-DD HHMM."""
+    def _rows(self, station, count=None):
+        """For each line of the station's log (of its first count lines, where count says): the
+        contact, its side, the worked call as logged, the sent and received exchange, and the time
+        stamp YYYY-MM-DD HHMM."""
         lines = self.sim.lines
-        for line in station.lines:
+        for line in station.lines[:count]:
             contact, side = lines.contact[line], lines.side[line]
             yield (contact, side, lines.worked[line], contact.sent[side], contact.received(side),
                    self.stamps[lines.time[line] + 120])
 
-    def edi_text(self, station):
+    def edi_text(self, station, lines=None):
         """An EDI (REG1TEST) log of one band, as the VHF Managers Handbook describes it: the
         logger's own points with each record, its dupes marked D with none."""
         contest = self.sim.contest
         records, total, best = [], 0, None
-        for contact, side, worked, sent, received, stamp in self._rows(station):
+        for contact, side, worked, sent, received, stamp in self._rows(station, lines):
             serial, _ = sent.split(" ")
             got, locator = received.split(" ")
             dupe = contact.plant == "dupe" and side == 0
@@ -856,14 +926,14 @@ class LogWriter:
         end = "\n" if station.lf else "\r\n"
         return end.join(header + records + ["[END;Logwer contest simulator]"]) + end
 
-    def adif_text(self, station):
+    def adif_text(self, station, lines=None):
         """An ADIF log: a header, then a record a line."""
         def field(name, value):
             return f"<{name}:{len(value)}>{value} "
         rows = ["Logwer contest simulator",
                 field("ADIF_VER", "3.1.4") + field("PROGRAMID", "contest_simulator") + "<EOH>"]
         assert len(rows) == FORMAT_HEADER_LINES["adif"]
-        for contact, side, worked, sent, received, stamp in self._rows(station):
+        for contact, side, worked, sent, received, stamp in self._rows(station, lines):
             rst = "599" if contact.mode == "CW" else "59"
             band = BANDS.get(contact.band) or OUTSIDE_BANDS["CW" if contact.band == "30M" else "PH"]
             record = (field("STATION_CALLSIGN", station.call) + field("CALL", worked)
@@ -913,6 +983,22 @@ def check_folder(folder, replace):
                              "--replace to replace it")
 
 
+# When the logs were written: a day after the contest, a second apart in the order of their
+# files; an earlier log an hour before the one that replaces it, or at the same moment.
+LOGS_WRITTEN = datetime.datetime(2024, 4, 9, 12, 0, tzinfo=datetime.timezone.utc).timestamp()
+
+
+def set_file_times(sim, folder):
+    logs = sorted((s for s in sim.stations if s.has_log), key=lambda s: s.file)
+    for n, station in enumerate(logs):
+        written = int(LOGS_WRITTEN) + n
+        os.utime(folder / station.file, ns=(written * 10**9, written * 10**9))
+        if station.earlier:
+            name, same_time = station.earlier
+            earlier = written if same_time else written - 3600
+            os.utime(folder / name, ns=(earlier * 10**9, earlier * 10**9))
+
+
 def write_folder(sim, truth, folder, replace, jobs):
     """Writes the logs and truth.json into a new folder beside the target, then renames it into
     place, so that a failed run leaves no half folder."""
@@ -932,6 +1018,7 @@ def write_folder(sim, truth, folder, replace, jobs):
         contest_truth.write(sim, truth, partial / "truth.json", parts)
         for part in parts:
             part.unlink()
+        set_file_times(sim, partial)
         partial.chmod(0o755)  # as a folder made with mkdir, not mkdtemp's private one
         if folder.exists():
             shutil.rmtree(folder)
@@ -970,7 +1057,7 @@ def count(text):
     return value
 
 
-# The options that set a share: (name, default, of what). The first five are the errors planted
+# The options that set a share: (name, default, of what). The first six are the errors planted
 # in single contacts.
 SHARES = [
     ("busted-call", 0.02, "contacts where one side miscopied the other's call"),
@@ -978,7 +1065,11 @@ SHARES = [
     ("nil", 0.02, "contacts only one side logged"),
     ("dupe", 0.01, "contacts one side repeats later"),
     ("invalid", 0.005, "contacts made outside the contest's period or bands"),
+    ("x-qso", 0.003, "contacts one side logged as X-QSO, claiming nothing for them"),
     ("clock", 0.05, "logs whose clock is off (every other one within the tolerance)"),
+    ("only-repeat", 0.2, "repeats whose earlier contact the other side did not log"),
+    ("no-call", 0.1, "miscopied calls that are no call sign (the area digit dropped)"),
+    ("resent", 0.01, "logs whose station sent an earlier log too"),
     ("uniques", 0.3, "the stations without a log that only one log shows"),
     ("lf-only", 0.2, "logs whose lines end in LF alone"),
     ("polish-share", 0.3, "the stations that are Polish (SP DX Contest)"),
@@ -986,7 +1077,7 @@ SHARES = [
 
 
 def contact_errors(args):
-    return {name: getattr(args, name.replace("-", "_")) for name, _, _ in SHARES[:5]}
+    return {name: getattr(args, name.replace("-", "_")) for name in CONTACT_ERRORS}
 
 
 def parse_args(argv):
@@ -1042,10 +1133,10 @@ def parse_args(argv):
 def simulate(args):
     """The simulation and its truth for parsed options."""
     contest = CONTESTS[args.contest]
-    set_tolerance(contest.tolerance)
     if contest.profile:
         contest.profile.setup()
-    sim = Simulation(contest, args.seed, contact_errors(args), args.format)
+    sim = Simulation(contest, args.seed, contact_errors(args), args.only_repeat, args.no_call,
+                     args.resent, args.format)
     sim.make_stations(load_calls(args.calls), args.logs, args.stations, args.polish_share,
                       args.clock, args.uniques, args.lf_only)
     lines = args.total_contacts or args.contacts_per_log * args.logs

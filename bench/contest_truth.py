@@ -1,23 +1,32 @@
 """What the cross-check must say of each QSO line of a simulated contest, and why.
 
 Each line's class follows from what happened to its contact, reasoned from the cross-check rules
-(tolerance, one-edit miscopies, stations without a log) over the planted errors:
+(tolerance, clocks, one-edit miscopies, stations without a log, every line evidence) over the
+planted errors:
 
-- a contact both sides logged within the tolerance is confirmed on both lines; the side that
-  copied the exchange wrong gets busted-exchange, the side that miscopied the call busted-call
-  (its partner's line stays confirmed), each matched with the other line;
-- a contact only one side logged, or whose two clocks differ by more than the tolerance, is nil;
+- each log's clock offset is what the cross-check's estimate makes of the logs (estimate_clocks,
+  the rule of clock_offsets.h over the same contacts), and times are compared with it taken off;
+- a contact both sides logged within the tolerance is matched on both lines, whatever either
+  line's own class: confirmed on both, but busted-exchange for the side that copied the exchange
+  wrong and busted-call for the side that miscopied the call (even into no call sign at all; its
+  partner's line stays confirmed); a side that logged it as X-QSO claims nothing, but its line
+  confirms the other's;
+- a contact only one side logged, or whose two corrected clocks differ by more than the tolerance,
+  is nil, and a miscopy left so without its partner is what its call as logged makes it;
 - a contact with a station that sent no log is unique when that station appears in one log only,
   nolog-counted when more logs show it;
 - a repeat of an earlier contact on the same band and mode is a dupe, a contact outside the
-  contest's period or bands invalid, neither of them ever matched.
+  contest's period or bands invalid, each matched with the other side's line of the same contact
+  when there is one;
+- a station's earlier log, which a later one replaces, is no part of the cross-check.
 
 The logs alone do not always tell what happened, so each line is also read from the logs alone:
-first the pairs of lines that logged each other's calls, on the same band within the tolerance,
-each the other's only such line; then, among the lines left, the pairs one edit apart, again each
-the other's only candidate. Where that reading is not unique, or is not what was planted (a
-station one edit from the worked one whose log holds an unmatched contact with the caller at the
-same time), the line is undecidable, and so is every line the competition reaches; the truth then
+first the pairs of lines their logs count that logged each other's calls, on the same band within
+the tolerance, each the other's only such line; then the same among every line left (dupes,
+refused lines, X-QSO lines); then, among the lines left, the pairs one edit apart, again each the
+other's only candidate. Where that reading is not unique, or is not what was planted (a station
+one edit from the worked one whose log holds an unmatched contact with the caller at the same
+time), the line is undecidable, and so is every line the competition reaches; the truth then
 lists the readings the rules allow.
 """
 
@@ -31,6 +40,10 @@ import call_edits
 import forked
 
 TOLERANCE = 5
+# The clock estimate of clock_offsets.h.
+FARTHEST_CLOCK_OFFSET = 12 * 60
+LEAST_CLOCK_EVIDENCE = 5
+CLOCK_AGREEMENT = 2
 # How a line can pair with another under the rules.
 EXACT = "exact"                          # each logged the other's call
 THEY_MISCOPIED_ME = "they-miscopied-me"  # the other log holds my call one edit off
@@ -41,26 +54,99 @@ CLASSES = ("confirmed", "busted-exchange", "busted-call", "nil", "unique", "nolo
            "dupe", "invalid")
 
 
+def estimate_clocks(sim):
+    """Each station's clock offset as the cross-check estimates it, into station.estimate, and
+    every line's time with it taken off, into lines.corrected: the contacts each pair of stations
+    logged on a band and mode (lines their logs count, naming each other), where both logs hold as
+    many, in time order one with one; for each station the median of the differences, taken when
+    at least five and more than half lie within two minutes of it and it exceeds the tolerance;
+    then once more with each difference corrected by the other station's first offset."""
+    lines = sim.lines
+    logging = {s.call: s.index for s in sim.stations if s.has_log}
+    stations = len(sim.stations)
+    bands = {band: n for n, band in enumerate(sorted({c.band for c in sim.contacts}))}
+    modes = {"CW": 0, "PH": 1}
+
+    def group(own, other, contact):
+        return ((own * stations + other) * len(bands) + bands[contact.band]) * 2 + modes[
+            contact.mode]
+
+    # The times of each group, a number a group: millions of lines, kept small.
+    groups = {}
+    for line, (able, worked, station, contact, time) in enumerate(
+            zip(lines.matchable, lines.worked, lines.station, lines.contact, lines.time)):
+        other = logging.get(worked) if able else None
+        if other is None:
+            continue
+        key = group(station.index, other, contact)
+        times = groups.get(key)
+        if times is None:
+            groups[key] = time
+        elif isinstance(times, int):
+            groups[key] = [times, time]
+        else:
+            times.append(time)
+    evidence = {}
+    for key, ours in groups.items():
+        mode = key % 2
+        band = key // 2 % len(bands)
+        pair = key // 2 // len(bands)
+        a, b = divmod(pair, stations)
+        if a > b:
+            continue
+        theirs = groups.get(((b * stations + a) * len(bands) + band) * 2 + mode)
+        if theirs is None:
+            continue
+        ours = [ours] if isinstance(ours, int) else sorted(ours)
+        theirs = [theirs] if isinstance(theirs, int) else sorted(theirs)
+        if len(ours) != len(theirs):
+            continue
+        for mine, other in zip(ours, theirs):
+            difference = mine - other
+            if abs(difference) <= FARTHEST_CLOCK_OFFSET:
+                evidence.setdefault(a, []).append((b, difference))
+                evidence.setdefault(b, []).append((a, -difference))
+    groups = None
+    offsets = {}
+    for _ in range(2):
+        found = {}
+        for station, pairs in evidence.items():
+            if len(pairs) < LEAST_CLOCK_EVIDENCE:
+                continue
+            values = sorted(d + offsets.get(other, 0) for other, d in pairs)
+            median = values[(len(values) - 1) // 2]
+            agreeing = sum(1 for v in values if abs(v - median) <= CLOCK_AGREEMENT)
+            if (agreeing >= LEAST_CLOCK_EVIDENCE and 2 * agreeing > len(values)
+                    and abs(median) > TOLERANCE):
+                found[station] = median
+        offsets = found
+    for station in sim.stations:
+        station.estimate = offsets.get(station.index, 0)
+    lines.corrected = array.array("i", (time - station.estimate
+                                        for time, station in zip(lines.time, lines.station)))
+
+
 class Candidates:
     """The lines of other logs that the rules could pair a line with.
 
-    The search is on the same band, within the tolerance, in either mode, so that it finds at
-    least every pairing a cross-check may consider. Pairing is symmetric: when b is a candidate
-    of a, a is one of b.
+    Every line is a candidate, whatever its own class: a dupe, a refused line, an X-QSO line
+    are evidence too. The search is on the same band, within the tolerance of the corrected
+    times, in either mode, so that it finds at least every pairing a cross-check may consider.
+    Pairing is symmetric: when b is a candidate of a, a is one of b.
     """
 
     def __init__(self, sim):
         self.lines = lines = sim.lines
         self.index = {}
         for line in range(len(lines)):
-            if lines.matchable[line]:
-                key = (lines.station[line].index, lines.contact[line].band)
-                entry = self.index.get(key)
-                if entry is None:
-                    entry = self.index[key] = ([], [])
-                entry[0].append(lines.time[line])
-                entry[1].append(line)
-        # Each log's lines come in the order of its clock, so each list is in time order.
+            key = (lines.station[line].index, lines.contact[line].band)
+            entry = self.index.get(key)
+            if entry is None:
+                entry = self.index[key] = ([], [])
+            entry[0].append(lines.corrected[line])
+            entry[1].append(line)
+        # Each log's lines come in the order of its clock, which one offset corrects, so each
+        # list is in time order.
         self.logging = {s.call: s for s in sim.stations if s.has_log}
         self.near = call_edits.NeighbourIndex(sorted(self.logging))
 
@@ -77,29 +163,28 @@ class Candidates:
         that logged this line's own call: this line could have miscopied theirs."""
         lines = self.lines
         own = lines.station[line].call
-        band, minute = lines.contact[line].band, lines.time[line]
+        band, minute = lines.contact[line].band, lines.corrected[line]
         return [other for call in self.near.near(worked or lines.worked[line])
                 for other in self._window(self.logging[call], band, minute)
                 if lines.worked[other] == own]
 
     def all_exact_and_miscopied(self, jobs):
-        """For every matchable line, the lines of the worked station's log that logged its own
-        call (exact candidates), and those miscopied() gives. One index of the lines that name
-        each call finds both in one look; jobs forked processes each take a run of lines.
+        """For every line, the lines of the worked station's log that logged its own call (exact
+        candidates), and those miscopied() gives. One index of the lines that name each call
+        finds both in one look; jobs forked processes each take a run of lines.
 
         Returns (single, several, miscopied): single[line] is the one exact candidate, NONE or
         SEVERAL; several holds the lists where there are more; miscopied those with any."""
         lines = self.lines
         naming = {}
-        worked_of, time_of, contact_of = lines.worked, lines.time, lines.contact
-        for line, able in enumerate(lines.matchable):
-            if able:
-                key = (worked_of[line], contact_of[line].band)
-                entry = naming.get(key)
-                if entry is None:
-                    naming[key] = [line]
-                else:
-                    entry.append(line)
+        worked_of, time_of, contact_of = lines.worked, lines.corrected, lines.contact
+        for line in range(len(lines)):
+            key = (worked_of[line], contact_of[line].band)
+            entry = naming.get(key)
+            if entry is None:
+                naming[key] = [line]
+            else:
+                entry.append(line)
         for key, ids in naming.items():
             ids.sort(key=time_of.__getitem__)  # stable: ties stay in line order
             naming[key] = ([time_of[line] for line in ids], ids)
@@ -119,8 +204,8 @@ class Candidates:
     def _search(self, run):
         first, end = run
         lines = self.lines
-        own_of, worked_of, time_of = lines.station, lines.worked, lines.time
-        contact_of, matchable = lines.contact, lines.matchable
+        own_of, worked_of, time_of = lines.station, lines.worked, lines.corrected
+        contact_of = lines.contact
         naming_get, near = self.naming.get, self.near.near
         near_sets = {}
         left, right = bisect.bisect_left, bisect.bisect_right
@@ -128,8 +213,6 @@ class Candidates:
         several, miscopied = {}, {}
         for line in range(first, end):
             single[line - first] = NONE
-            if not matchable[line]:
-                continue
             worked = worked_of[line]
             entry = naming_get((own_of[line].call, contact_of[line].band))
             if entry is None:
@@ -168,7 +251,7 @@ class Candidates:
         found = []
         station = self.logging.get(worked)
         if station is not None:
-            for other in self._window(station, lines.contact[line].band, lines.time[line]):
+            for other in self._window(station, lines.contact[line].band, lines.corrected[line]):
                 theirs = lines.worked[other]
                 if theirs == own:
                     found.append((other, EXACT))
@@ -193,35 +276,64 @@ def same_exchange(received, sent):
     return received.upper() == sent.upper()
 
 
+def own_class(sim, line):
+    """The class a line's own log gives it whatever the other logs say: invalid, dupe, the
+    X-QSO line that claims nothing, or None."""
+    lines = sim.lines
+    contact, side = lines.contact[line], lines.side[line]
+    if lines.extra[line]:
+        return "x-qso"
+    if contact.plant == "invalid":
+        return "invalid"
+    if contact.dupe(side):
+        return "dupe"
+    return None
+
+
+def unpaired_class(sim, line):
+    """What a line that pairs with nothing is, by the call it logged."""
+    worked = sim.lines.worked[line]
+    station = sim.by_call.get(worked)
+    if station is not None and station.has_log:
+        return "nil"
+    if not call_edits.is_call_sign(worked):
+        return "invalid"
+    return "unique" if len(sim.appearances[worked]) == 1 else "nolog-counted"
+
+
 def intended(sim, line):
     """(class, partner line) that the planted errors mean for line."""
     lines = sim.lines
     contact, side = lines.contact[line], lines.side[line]
     other_side = 1 - side
     other = contact.station(other_side)
-    if contact.plant == "invalid":
-        return "invalid", None
-    if contact.plant == "dupe":
-        return "dupe", None
+    partner = contact.lines[other_side] if contact.logged[other_side] else None
+    if partner is not None and abs(lines.corrected[line] - lines.corrected[partner]) > TOLERANCE:
+        partner = None  # the corrected clocks keep the two lines apart
+    own = own_class(sim, line)
+    if own is not None:
+        return own, partner
+    if contact.copied(side):
+        return ("busted-call", partner) if partner is not None else (unpaired_class(sim, line),
+                                                                     None)
     if not other.has_log:
         return ("unique" if len(sim.appearances[other.call]) == 1 else "nolog-counted"), None
-    if not contact.logged[other_side] or abs(contact.x.offset - contact.y.offset) > TOLERANCE:
+    if partner is None:
         return "nil", None
-    partner = contact.lines[other_side]
-    if contact.copied(side):
-        return "busted-call", partner
     if contact.copied(other_side) or not contact.wrong(side):
         return "confirmed", partner
     return "busted-exchange", partner
 
 
 class Pairings:
-    """Every matchable line's candidates, split by how they pair, and the reading of the logs
-    alone: exact pairs first, then one-edit pairs among the lines left."""
+    """Every line's candidates, split by how they pair, and the reading of the logs alone:
+    exact pairs of the lines their logs count first, then exact pairs among every line left,
+    then one-edit pairs among the lines left."""
 
     def __init__(self, sim, candidates, jobs):
         self.sim = sim
         count = len(sim.lines)
+        valid = sim.lines.matchable
         self.single, self.several, self.miscopied = candidates.all_exact_and_miscopied(jobs)
         self.they_miscopied = {}
         for line, found in self.miscopied.items():
@@ -229,12 +341,28 @@ class Pairings:
                 self.they_miscopied.setdefault(other, []).append(line)
         self.paired = [None] * count
         self.contested = set()
-        single, paired = self.single, self.paired
+        paired, exact = self.paired, self.exact
+        # The lines their logs count, with each other.
         for line in range(count):
-            found = single[line]
-            if found >= 0 and single[found] == line:
-                paired[line] = found
-            elif found != NONE:
+            if not valid[line]:
+                continue
+            found = [other for other in exact(line) if valid[other]]
+            if len(found) == 1 and [o for o in exact(found[0]) if valid[o]] == [line]:
+                paired[line] = found[0]
+            elif found:
+                self.contested.add(line)
+        # Every line left, with whatever exact candidate is left.
+        first = list(paired)
+        contested_first = set(self.contested)
+        for line in range(count):
+            if first[line] is not None or line in contested_first:
+                continue
+            found = [other for other in exact(line) if first[other] is None]
+            if any(other in contested_first for other in found):
+                self.contested.add(line)
+            elif len(found) == 1 and [o for o in exact(found[0]) if first[o] is None] == [line]:
+                paired[line] = found[0]
+            elif found:
                 self.contested.add(line)
         self.one_edit_paired = {}
         for line in sorted(set(self.miscopied) | set(self.they_miscopied)):
@@ -259,27 +387,20 @@ class Pairings:
 
     def reading(self, line):
         """(class, partner) the logs alone give a line nothing contests."""
-        sim, lines = self.sim, self.sim.lines
-        contact = lines.contact[line]
-        if contact.plant in ("dupe", "invalid"):
-            return contact.plant, None
+        sim = self.sim
+        own = own_class(sim, line)
         partner = self.paired[line]
-        if partner is not None:
+        if partner is None:
+            partner = self.one_edit_paired.get(line)
+        if own is not None:
+            return own, partner
+        if self.paired[line] is not None:
             return self._exchange_class(line, partner), partner
-        partner = self.one_edit_paired.get(line)
         if partner is not None:
             if partner in self.miscopied.get(line, ()):
                 return "busted-call", partner
             return "confirmed", partner
-        return self.unpaired(line), None
-
-    def unpaired(self, line):
-        sim = self.sim
-        worked = sim.lines.worked[line]
-        station = sim.by_call.get(worked)
-        if station is not None and station.has_log:
-            return "nil"
-        return "unique" if len(sim.appearances[worked]) == 1 else "nolog-counted"
+        return unpaired_class(sim, line), None
 
     def _exchange_class(self, line, partner):
         lines = self.sim.lines
@@ -295,21 +416,24 @@ class Pairings:
 
     def readings(self, line, planted):
         """Every reading the rules allow for an undecidable line."""
+        own = own_class(self.sim, line)
         options = {planted}
         if line not in self.contested:
             options.add(self.reading(line))
         for other in self.exact(line):
             if self.paired[other] is None:
-                options.add((self._exchange_class(line, other), other))
+                options.add((own or self._exchange_class(line, other), other))
         for other in self.left(line):
-            if other in self.miscopied.get(line, ()):
+            if own is not None:
+                options.add((own, other))
+            elif other in self.miscopied.get(line, ()):
                 options.add(("busted-call", other))
             else:
                 # The other side busted my call; whether my copy of its exchange is then still
                 # compared is the cross-check's to say.
                 options.add(("confirmed", other))
                 options.add((self._exchange_class(line, other), other))
-        options.add((self.unpaired(line), None))
+        options.add((own or unpaired_class(self.sim, line), None))
         return sorted(options, key=lambda o: (o[0], -1 if o[1] is None else o[1]))
 
 
@@ -320,6 +444,8 @@ def check_dupes_and_invalid(sim, truth):
     for station in sim.stations:
         seen, seen_band = set(), set()
         for line in station.lines:
+            if lines.extra[line]:
+                continue  # an X-QSO line is no contact of its log
             contact = lines.contact[line]
             minute = lines.time[line]
             outside = (minute < 0 or minute >= contest.minutes
@@ -335,6 +461,8 @@ def check_dupes_and_invalid(sim, truth):
             if repeat != (classes[line] == "dupe"):
                 raise AssertionError(f"line {line}: dupe is {repeat} in the log, planted "
                                      f"{classes[line]}")
+            if not call_edits.is_call_sign(lines.worked[line]):
+                continue  # refused for its call, judged no dupe
             seen.add(key)
             if by_band:
                 if repeat != (key[:2] in seen_band):
@@ -374,8 +502,9 @@ def derive(sim, jobs=1):
                 queue.append(other)
     truth.planted = planted_errors(sim, truth)
     count = {c: 0 for c in CLASSES}
-    for cls in truth.classes:
-        count[cls] += 1
+    for line, cls in enumerate(truth.classes):
+        if not lines.extra[line]:
+            count[cls] += 1
     kinds = {}
     for error in truth.planted:
         entry = kinds.setdefault(error["error"], {"planted": 0, "undecidable": 0})
@@ -384,11 +513,11 @@ def derive(sim, jobs=1):
     truth.summary = {
         "logs": sum(1 for s in sim.stations if s.has_log),
         "stations": len(sim.stations),
-        "qso_lines": len(lines),
+        "qso_lines": sum(count.values()),
         "classes": count,
         "planted": kinds,
         "planted_errors": len(truth.planted),
-        "undecidable_lines": len(truth.readings),
+        "undecidable_lines": sum(1 for line in truth.readings if not lines.extra[line]),
         "undecidable_planted_errors": sum(e["undecidable"] for e in truth.planted),
         "miscopies_not_planted": sim.dropped_plants,
     }
@@ -403,18 +532,22 @@ def planted_errors(sim, truth):
     def where(line):
         return (line, truth.classes[line])
 
-    def add(error, station, line, detail, produces):
+    def add(error, station, line, detail, produces, file=None):
         planted.append({"error": error, "station": station.call, "line": line,
-                        "detail": detail, "produces": produces})
+                        "detail": detail, "produces": produces, "file": file})
 
     clock_effects = {s.index: [] for s in sim.stations if s.offset}
     for contact in sim.contacts:
-        logged = [line for line in contact.lines if line is not None]
+        logged = [line for line in contact.lines if line is not None and not lines.extra[line]]
         side = contact.plant_side
         if contact.plant == "busted-call":
-            true = contact.station(1 - side).call
-            add("busted-call", contact.station(side), contact.lines[side],
-                f"{true} logged as {contact.copied(side)}", [where(l) for l in logged])
+            true, copied = contact.station(1 - side).call, contact.copied(side)
+            if call_edits.is_call_sign(copied):
+                add("busted-call", contact.station(side), contact.lines[side],
+                    f"{true} logged as {copied}", [where(l) for l in logged])
+            else:
+                add("busted-into-no-call", contact.station(side), contact.lines[side],
+                    f"{true} logged as {copied}, no call sign", [where(l) for l in logged])
         elif contact.plant == "busted-exchange":
             add("busted-exchange", contact.station(side), contact.lines[side],
                 f"{contact.station(1 - side).call} sent {contact.sent[1 - side]}, logged as "
@@ -424,10 +557,16 @@ def planted_errors(sim, truth):
                 f"{contact.station(1 - side).call} did not log it", [where(l) for l in logged])
         elif contact.plant == "dupe":
             original = contact.repeat_of
-            add("dupe", contact.x, contact.lines[0],
-                f"repeats the contact with {contact.y.call} at line "
-                f"{lines.number[original.lines[original.x is not contact.x]]}",
-                [where(l) for l in logged])
+            first = original.lines[original.x is not contact.x]
+            if contact.only_repeat:
+                add("dupe-evidence", contact.x, contact.lines[0],
+                    f"repeats the contact with {contact.y.call} at line {lines.number[first]}, "
+                    f"which {contact.y.call} logged only as the repeat",
+                    [where(first)] + [where(l) for l in logged])
+            else:
+                add("dupe", contact.x, contact.lines[0],
+                    f"repeats the contact with {contact.y.call} at line {lines.number[first]}",
+                    [where(l) for l in logged])
         elif contact.plant == "invalid":
             if contact.t < 0:
                 detail = "made before the start"
@@ -436,7 +575,11 @@ def planted_errors(sim, truth):
             else:
                 detail = f"made on {contact.band}"
             add("invalid", contact.x, contact.lines[0], detail, [where(l) for l in logged])
-        if (contact.plant in (None, "repeated") and len(logged) == 2
+        if contact.extra_side is not None:
+            add("x-qso", contact.station(contact.extra_side), contact.lines[contact.extra_side],
+                f"logged as X-QSO; {contact.station(1 - contact.extra_side).call}'s contact "
+                "stands", [where(l) for l in logged])
+        if (contact.plant in (None, "repeated") and contact.extra_side is None and len(logged) == 2
                 and (contact.x.offset or contact.y.offset)):
             for station in (contact.x, contact.y):
                 if station.offset:
@@ -445,7 +588,11 @@ def planted_errors(sim, truth):
         if station.offset:
             beyond = "beyond" if abs(station.offset) > TOLERANCE else "within"
             add("clock", station, None, f"clock {station.offset:+d} minutes, {beyond} the "
-                f"tolerance", clock_effects[station.index])
+                f"tolerance, found {station.estimate:+d}", clock_effects[station.index])
+        if station.earlier:
+            name, same_time = station.earlier
+            add("resent", station, None, f"{name} replaced by {station.file}, written "
+                f"{'at the same time' if same_time else 'later'}", [], name)
     silent_lines = {}
     for line in range(len(lines)):
         if truth.classes[line] in ("unique", "nolog-counted"):
@@ -489,10 +636,18 @@ def _contact_json(sim, truth, line):
 
 
 def log_json(sim, truth, station):
-    """One log's entry of truth.json: its file and every QSO line as the cross-check must class
-    it."""
-    return (f'{{"file":{json.dumps(station.file)},"call":"{station.call}","contacts":[\n'
-            + ",\n".join(_contact_json(sim, truth, line) for line in station.lines) + "]}")
+    """One log's entry of truth.json: its file, the clock offset the cross-check finds, and
+    every QSO line as the cross-check must class it (its X-QSO lines are no contacts of its)."""
+    clock = f',"clock-offset-minutes":{station.estimate}' if station.estimate else ""
+    return (f'{{"file":{json.dumps(station.file)},"call":"{station.call}"{clock},"contacts":[\n'
+            + ",\n".join(_contact_json(sim, truth, line) for line in station.lines
+                         if not sim.lines.extra[line]) + "]}")
+
+
+def earlier_log_json(station):
+    """The entry of a station's earlier log, which the later one replaces: no contacts."""
+    return (f'{{"file":{json.dumps(station.earlier[0])},"call":"{station.call}",'
+            f'"superseded-by":{json.dumps(station.file)},"contacts":[]}}')
 
 
 def write(sim, truth, path, parts):
@@ -525,7 +680,9 @@ def _planted_json(sim, error):
     lines = sim.lines
     station = sim.by_call[error["station"]]
     entry = {"error": error["error"], "station": error["station"]}
-    if station.has_log:
+    if error["file"]:
+        entry["file"] = error["file"]
+    elif station.has_log:
         entry["file"] = station.file
     if error["line"] is not None:
         entry["line"] = lines.number[error["line"]]

@@ -9,9 +9,10 @@ truth.json; RESULTS_CSV the results.csv logwer-score wrote for it with the defin
 contests/iaru-r1-vhf.toml. Each log's score is reckoned here from its own lines and the truth:
 every line the truth counts (confirmed, a unique, a station without a log that others show)
 earns the km between the log's locator and the locator it received (bench/locator_distance.py),
-and nothing else counts. A log whose score differs is listed; one with lines the logs cannot
-decide is listed apart, since the truth allows it more than one reading. Exits with 1 when a log
-the logs decide differs, 2 on a usage error.
+and nothing else counts; a log a later one of its station replaced is not scored. A log whose
+score differs is listed; one with lines the logs cannot decide is listed apart, since the truth
+allows it more than one reading. Exits with 1 when a log the logs decide differs, 2 on a usage
+error.
 """
 
 import csv
@@ -66,6 +67,8 @@ def expected_scores(folder):
     truth = json.loads((folder / "truth.json").read_text(encoding="ascii"))
     scores = {}
     for log in truth["logs"]:
+        if "superseded-by" in log:
+            continue  # replaced by a later log of its station: not scored
         lines = locators(folder / log["file"])
         score, decided = 0, True
         for contact in log["contacts"]:
@@ -78,13 +81,16 @@ def expected_scores(folder):
 
 
 def reported_scores(results):
-    """{file: score} of results.csv, in either language."""
+    """{file: score} of results.csv, in either language, but for the logs a later one replaced."""
     with open(results, encoding="utf-8", newline="") as file:
         rows = list(csv.reader(file))
     head = rows[0]
     file_column = head.index("File" if "File" in head else "Plik")
     score_column = head.index("Score" if "Score" in head else "Wynik")
-    return {row[file_column]: int(row[score_column]) for row in rows[1:]}
+    replaced = next((head.index(name) for name in ("Superseded by", "Zastąpiony przez")
+                     if name in head), None)
+    return {row[file_column]: int(row[score_column]) for row in rows[1:]
+            if replaced is None or not row[replaced]}
 
 
 def main(argv):

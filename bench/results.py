@@ -10,7 +10,10 @@ on all the machine's processors and again held to two (taskset -c 0,1), as CI ma
 prints their median wall times, the ratio, logwer-score's peak resident memory per contact, and
 how its time and memory per contact grow from the smallest contest to the largest. A VHF contest
 of 2,000 EDI logs (bench/score.py makes it) is timed the same way, by the definition
-contests/iaru-r1-vhf.toml. Exits with 1 when the largest contest or the EDI one misses a target.
+contests/iaru-r1-vhf.toml. With --against, another logwer-score (one built from main, say) runs
+alternately with this one over the same SP DX contests on all processors, and the ratio of their
+medians shows what this tree's changes cost. Exits with 1 when the largest contest or the EDI one
+misses a target.
 
 With --conditions it also times, on the largest contest, the definition at its plainest (the
 categories of its header tags alone, no rankings, every contact scored whatever the entry) against
@@ -30,7 +33,7 @@ import sys
 import time
 from pathlib import Path
 
-from run import run_once  # bench/run.py: one run through bench-measure
+from run import alternate, run_once  # bench/run.py: the alternating timed runs
 # bench/score.py: the Release build, the alternating timed runs, the simulated VHF contest
 from score import VHF_CONTEST, VHF_LOGS, build, ensure_vhf_contest, timed
 
@@ -91,7 +94,23 @@ def edi_contacts_in(folder, names):
     return count
 
 
-def bench_size(logs, score, measure, rounds, edi=False):
+def bench_against(other, run, measure, rounds):
+    """This logwer-score against another over the same contest, alternately, on all
+    processors: both medians, their ratio and both peaks."""
+    other_times, times, peaks = alternate(measure, other, run, rounds, ROOT)
+    _, _, other_peak = run_once(measure, other, ROOT)
+    figures = {"other_median_s": statistics.median(other_times),
+               "median_s": statistics.median(times), "other_peak_mb": other_peak,
+               "peak_mb": max(peaks)}
+    figures["ratio"] = figures["median_s"] / figures["other_median_s"]
+    print(f"against {other[0]}:\n  {'the other':<28}median {figures['other_median_s']:.3f} s, "
+          f"peak {other_peak:.1f} MB\n  {'this one':<28}median {figures['median_s']:.3f} s, "
+          f"peak {figures['peak_mb']:.1f} MB\n  ratio                       "
+          f"{figures['ratio']:.2f}", flush=True)
+    return figures
+
+
+def bench_size(logs, score, measure, rounds, against=None, edi=False):
     folder, names = ensure_vhf_contest("edi") if edi else ensure_contest(logs)
     contacts = (edi_contacts_in if edi else contacts_in)(folder, names)
     size = sum((folder / n).stat().st_size for n in names)
@@ -111,6 +130,11 @@ def bench_size(logs, score, measure, rounds, edi=False):
         figures[key] = timed(label, prefix + wc, prefix + run, measure, rounds, contacts,
                              MAX_RATIO, MAX_BYTES_PER_CONTACT, "logwer-score")
         figures[key]["ns_per_contact"] = 1e9 * figures[key]["score_median_s"] / contacts
+    if against and not edi:
+        other = [str(against), "--contest", str(CONTEST), "--out", str(out) + "-against",
+                 str(folder)]
+        figures["against"] = bench_against(other, run, measure, rounds)
+        shutil.rmtree(str(out) + "-against", ignore_errors=True)
     return figures
 
 
@@ -198,6 +222,8 @@ def main():
     parser.add_argument("--build-dir", type=Path, default=ROOT / "build-bench",
                         help="Release build directory (default: build-bench)")
     parser.add_argument("--rounds", type=int, default=5, help="timed rounds (default: 5)")
+    parser.add_argument("--against", type=Path, metavar="PROGRAM",
+                        help="another logwer-score to time alternately with this one")
     parser.add_argument("--logs", type=int, action="append",
                         help="time only contests of this many logs (may be repeated; default: "
                              + ", ".join(str(s) for s in SIZES) + ")")
@@ -214,7 +240,7 @@ def main():
         sys.exit(f"{CTY} is missing: apt-get install hamradio-files")
 
     score, measure, _ = build(args.build_dir.resolve())
-    figures = [bench_size(logs, score, measure, args.rounds) for logs in sizes]
+    figures = [bench_size(logs, score, measure, args.rounds, args.against) for logs in sizes]
     if len(figures) > 1:
         print_growth(figures)
     edi = bench_size(VHF_LOGS, score, measure, args.rounds, edi=True)

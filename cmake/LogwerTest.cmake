@@ -1,8 +1,16 @@
 # One helper registers every test program, so that each test file needs one line.
-#   logwer_add_test(NAME SOURCES file... LIBS target... [QT] [ENVIRONMENT VAR=value...]
-#                   [PROPERTIES name value...])
+#   logwer_add_test(NAME SOURCES file... LIBS target... [QT] [CODE_PAGES]
+#                   [ENVIRONMENT VAR=value...] [PROPERTIES name value...])
 # A QT test is a Qt Test program run on the offscreen platform; any other is a GoogleTest one.
 # ENVIRONMENT is set for a GoogleTest program's tests, and so are the other PROPERTIES.
+# CODE_PAGES runs a Windows program's tests twice under wine: as an English Windows (ANSI code
+# page 1252, the tests named .cp1252) and as a Polish one (1250, .cp1250). Wine takes the code
+# page from the locale's name and the names of Linux files in its character set, UTF-8 in both;
+# pl_PL.UTF-8 must be found, on LOCPATH or among the system's locales (.ci/windows-tests.sh makes
+# it). The Polish Windows is a wine prefix of its own: wine writes the user's regional settings
+# (the short date format among them) into its prefix when a program starts in another locale, and
+# would change them under the tests of the English one running beside it.
+set(LOGWER_POLISH_WINDOWS LC_ALL=pl_PL.UTF-8 WINEPREFIX=${CMAKE_BINARY_DIR}/wine-prefix-pl)
 if(CMAKE_CROSSCOMPILING)
   # A cross compiler has no GoogleTest of its own: build it from the sources Debian ships
   # (the googletest package, /usr/src/googletest), with the project's compiler and flags.
@@ -15,7 +23,7 @@ include(GoogleTest)
 include(GoogleTest)
 
 function(logwer_add_test name)
-  cmake_parse_arguments(ARG "QT" "" "SOURCES;LIBS;ENVIRONMENT;PROPERTIES" ${ARGN})
+  cmake_parse_arguments(ARG "QT;CODE_PAGES" "" "SOURCES;LIBS;ENVIRONMENT;PROPERTIES" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS})
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
@@ -29,7 +37,17 @@ function(logwer_add_test name)
     if(ARG_ENVIRONMENT)
       list(APPEND properties ENVIRONMENT "${ARG_ENVIRONMENT}")
     endif()
-    if(properties)
+    if(ARG_CODE_PAGES AND WIN32)
+      foreach(number 1252 1250)
+        if(number EQUAL 1250)
+          set(environment ${LOGWER_POLISH_WINDOWS} ${ARG_ENVIRONMENT})
+        else()
+          set(environment LC_ALL=C.UTF-8 ${ARG_ENVIRONMENT})
+        endif()
+        gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST TEST_SUFFIX .cp${number}
+                             PROPERTIES ${ARG_PROPERTIES} ENVIRONMENT "${environment}")
+      endforeach()
+    elseif(properties)
       gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST PROPERTIES ${properties})
     else()
       gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST)

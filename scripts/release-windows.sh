@@ -43,7 +43,7 @@ done
 # Data files beside the programs and folders with them: "file SOURCE NAME", "folder SOURCE NAME".
 while read -r kind source target; do
   if [ ! -e "$source" ]; then
-    echo "release-windows: $source is missing (install hamradio-files for cty.dat)" >&2
+    echo "release-windows: $source is missing (install hamradio-files, libtomlplusplus-dev and g++-mingw-w64-x86-64-posix)" >&2
     exit 1
   fi
   mkdir -p "$(dirname "$stage/$target")"
@@ -82,22 +82,51 @@ with zipfile.ZipFile(archive, "w", zipfile.ZIP_DEFLATED, compresslevel=9) as out
         out.write(path, os.path.relpath(path, root))
 
 
-def windows(relative: str) -> str:
-    return "$INSTDIR" + ("\\" + relative.replace("/", "\\") if relative else "")
+def windows(relative: str, under: str = "") -> str:
+    base = "$INSTDIR" + ("\\" + under if under else "")
+    return base + ("\\" + relative.replace("/", "\\") if relative else "")
 
 
-# The installer installs exactly these files, and the uninstaller removes exactly these, then
-# their folders when nothing else is left in them.
-lines = ["!macro InstallFiles"]
+def relative_files():
+    return [os.path.relpath(path, stage).replace("/", "\\") for path in files]
+
+
+inner_folders = [f for f in folders if f]
+deepest_first = sorted(inner_folders, key=lambda f: -f.count("/"))
+# The uninstaller is written with the new files and put in place with them.
+placed = relative_files() + ["uninstall.exe"]
+
+# The files of the release, as the installer puts them in a folder of their own, then in place
+# (and back, should that fail); as the uninstaller removes them; and the programs among them,
+# which must not be running.
+lines = ["!macro StageFiles"]
 for folder in folders:
-    lines.append(f'  SetOutPath "{windows(folder)}"')
+    lines.append(f'  SetOutPath "{windows(folder, "${NEW_FILES}")}"')
     for path in files:
         if os.path.relpath(os.path.dirname(path), stage) == (folder or "."):
             lines.append(f'  File "{path}"')
+lines += ["!macroend", "", "!macro SwapFiles"]
+for folder in inner_folders:
+    lines.append(f'  CreateDirectory "{windows(folder)}"')
+    lines.append(f'  CreateDirectory "{windows(folder, "${OLD_FILES}")}"')
+lines.append('  CreateDirectory "$INSTDIR\\${OLD_FILES}"')
+for relative in placed:
+    lines.append(f'  !insertmacro SwapFile "{relative}"')
+lines += ["!macroend", "", "!macro UnswapFiles"]
+for folder in inner_folders:
+    lines.append(f'  CreateDirectory "{windows(folder, "${NEW_FILES}")}"')
+for relative in reversed(placed):
+    lines.append(f'  !insertmacro UnswapFile "{relative}"')
+for folder in deepest_first:
+    lines.append(f'  RMDir "{windows(folder)}"')
+lines += ["!macroend", "", "!macro ProgramsInUse"]
+for relative in relative_files():
+    if "\\" not in relative and relative.lower().endswith(".exe"):
+        lines.append(f'  !insertmacro ProgramInUse "{relative}"')
 lines += ["!macroend", "", "!macro RemoveFiles"]
-for path in files:
-    lines.append(f'  Delete "{windows(os.path.relpath(path, stage))}"')
-for folder in sorted((f for f in folders if f), key=lambda f: -f.count("/")):
+for relative in relative_files():
+    lines.append(f'  Delete "{windows(relative)}"')
+for folder in deepest_first:
     lines.append(f'  RMDir "{windows(folder)}"')
 lines.append("!macroend")
 with open(include, "w", encoding="utf-8") as out:
@@ -105,6 +134,7 @@ with open(include, "w", encoding="utf-8") as out:
 PYTHON
 
 cp packaging/logwer.ico "$work/"
-makensis -V2 -DVERSION="$version" -DWORK="$work" -DOUTFILE="$output/$name-setup.exe" \
+cp LICENSE "$work/LICENSE.txt"
+makensis -V2 -INPUTCHARSET UTF8 -DVERSION="$version" -DWORK="$work" -DOUTFILE="$output/$name-setup.exe" \
   packaging/windows/logwer.nsi
 echo "written: $output/$name.zip $output/$name-setup.exe"

@@ -7,6 +7,7 @@
 
 #include "cli/check_options.h"
 #include "cli/check_run.h"
+#include "cli/command_arguments.h"
 #include "cli/program_frame.h"
 #include "cli/system_text.h"
 #include "settings/settings_location.h"
@@ -35,7 +36,8 @@ int main(int argc, char* argv[]) {
     return logwer::kExitProgramFailure;
   }
   std::setlocale(LC_ALL, "");
-  const std::vector<std::string_view> arguments(argv + (argc > 0 ? 1 : 0), argv + argc);
+  const std::vector<std::string> given = logwer::CommandArguments(argc, argv);
+  const std::vector<std::string_view> arguments(given.begin(), given.end());
   const auto parsed = logwer::ParseCheckOptions(arguments);
   if (const auto* usageError = std::get_if<logwer::TUsageError>(&parsed)) {
     return logwer::TellUsageError(kProgramName, usageError->Explanation);

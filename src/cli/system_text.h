@@ -1,5 +1,5 @@
-// Texts the system hands the checker in its own encoding: UTF-8 on Linux, the ANSI code page on
-// Windows (where the arguments and the file names arrive through the ANSI functions).
+// Texts the system hands the checker: its arguments and the names of files, UTF-8 on both systems
+// (on Linux as the locale spells them, on Windows from the system's UTF-16).
 #pragma once
 
 #include <string>

@@ -12,8 +12,9 @@
 #include "checking/system/log_listing.h"
 #include "checking/system/name_sort_key.h"
 #include "checking/system/names_in_key_order.h"
+#include "checking/system/wide_path_windows.h"
+#include "checking/text/utf16_text.h"
 #include "forms/folder_system.h"
-#include "forms/system_path.h"
 #include "forms/wide_text.h"
 
 namespace logwer {
@@ -22,8 +23,8 @@ namespace {
 
 // The system's comparison of file names: letter case ignored as the file system ignores it.
 bool SameNameIgnoringCase(std::string_view a, std::string_view b) {
-  const std::wstring wideA = WideFromAnsi(a);
-  const std::wstring wideB = WideFromAnsi(b);
+  const std::wstring wideA = WideName(a);
+  const std::wstring wideB = WideName(b);
   return ::CompareStringOrdinal(wideA.data(), static_cast<int>(wideA.size()), wideB.data(),
                                 static_cast<int>(wideB.size()), TRUE) == CSTR_EQUAL;
 }
@@ -58,39 +59,45 @@ std::size_t RootLength(const std::string& path) {
 }
 
 // Folders are separated by "\", a drive's root is "C:\", paths are compared without regard to
-// case, hidden and system folders are left out, and names are bytes of the ANSI code page.
+// case, hidden and system folders are left out, and names are the system's UTF-16 ones, held in
+// UTF-8, so that any folder can be entered and any log listed whatever the code page.
+//
+// The tree's folder is the process's current directory, but for one too long for the system to
+// hold as that (more than MAX_PATH characters): the tree keeps such a folder itself.
 class TWindowsFolders : public TFolderSystem {
  public:
   std::string CurrentFolder() override {
-    const DWORD size = ::GetCurrentDirectoryA(0, nullptr);
+    if (!longFolder_.empty()) {
+      return longFolder_;
+    }
+    const DWORD size = ::GetCurrentDirectoryW(0, nullptr);
     if (size == 0) {
       ThrowLastIoError();
     }
-    std::string folder(size, '\0');
-    const DWORD length = ::GetCurrentDirectoryA(size, folder.data());
+    std::wstring folder(size, L'\0');
+    const DWORD length = ::GetCurrentDirectoryW(size, folder.data());
     if (length == 0 || length >= size) {
       ThrowLastIoError();
     }
     folder.resize(length);
-    return folder;
+    return PathFromWide(folder);
   }
 
   // A bare drive ("D:") stands for the folder the system keeps for that drive, normally its root.
   std::string FolderToEnter(const std::string& path) override {
     if (IsBareDrive(path)) {
-      std::string full(MAX_PATH, '\0');
-      const DWORD length =
-          ::GetFullPathNameA(path.c_str(), static_cast<DWORD>(full.size()), full.data(), nullptr);
-      if (length == 0 || length >= full.size()) {
+      std::string full;
+      try {
+        full = FullPath(path);
+      } catch (const EInOutError&) {
         return path + "\\";
       }
-      full.resize(length);
       if (full.size() > RootLength(full) && IsSeparator(full.back())) {
         full.pop_back();  // as the current directory is spelt
       }
       return full;
     }
-    const DWORD attributes = ::GetFileAttributesA(SystemPath(path));
+    const DWORD attributes = ::GetFileAttributesW(WidePath(path).c_str());
     if (attributes == INVALID_FILE_ATTRIBUTES || (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0) {
       return path;  // a folder, or nothing at all: entering it reports why
     }
@@ -106,14 +113,31 @@ class TWindowsFolders : public TFolderSystem {
   }
 
   void EnterFolder(const std::string& folder) override {
-    if (!::SetCurrentDirectoryA(SystemPath(folder))) {
+    const std::wstring wide = WidePath(folder);
+    if (!wide.starts_with(LR"(\\?\)")) {
+      if (!::SetCurrentDirectoryW(wide.c_str())) {
+        ThrowLastIoError();
+      }
+      longFolder_.clear();
+      return;
+    }
+    // A long folder must be one, as entering it would find.
+    const DWORD attributes = ::GetFileAttributesW(wide.c_str());
+    if (attributes == INVALID_FILE_ATTRIBUTES) {
       ThrowLastIoError();
     }
+    if ((attributes & FILE_ATTRIBUTE_DIRECTORY) == 0) {
+      throw EInOutError(ERROR_DIRECTORY);
+    }
+    longFolder_ = FullPath(folder);
+    // Where the system takes long paths (Windows 10 and later, if allowed, and wine) the process
+    // follows the tree there too; elsewhere it stays where it was, which nothing depends on.
+    ::SetCurrentDirectoryW(wide.c_str());
   }
 
   std::vector<std::string> SubfolderNames(const std::string& folder) override {
-    WIN32_FIND_DATAA found{};
-    const HANDLE handle = ::FindFirstFileA(SystemPath(JoinPath(folder, "*")), &found);
+    WIN32_FIND_DATAW found{};
+    const HANDLE handle = ::FindFirstFileW(WidePath(JoinPath(folder, "*")).c_str(), &found);
     if (handle == INVALID_HANDLE_VALUE) {
       if (::GetLastError() == ERROR_FILE_NOT_FOUND) {
         return {};  // an empty root: not even "." and ".."
@@ -123,15 +147,16 @@ class TWindowsFolders : public TFolderSystem {
     const TFileSearch search(handle);
     TKeyedNames keyed;  // sort key, name
     do {
-      const std::string_view name = found.cFileName;
+      const std::wstring_view wide = found.cFileName;
       const bool folderEntry = (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
       const bool hidden =
           (found.dwFileAttributes & (FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM)) != 0;
-      if (folderEntry && !hidden && name != "." && name != "..") {
-        std::string key = NameSortKey(std::string(name));
-        keyed.emplace_back(std::move(key), std::string(name));
+      if (folderEntry && !hidden && wide != L"." && wide != L"..") {
+        std::string name = PathFromWide(wide);
+        std::string key = NameSortKey(name);
+        keyed.emplace_back(std::move(key), std::move(name));
       }
-    } while (::FindNextFileA(search.Get(), &found));
+    } while (::FindNextFileW(search.Get(), &found));
     if (::GetLastError() != ERROR_NO_MORE_FILES) {
       ThrowLastIoError();
     }
@@ -139,7 +164,7 @@ class TWindowsFolders : public TFolderSystem {
   }
 
   std::vector<std::string> LogFileNames(const std::string& folder) override {
-    return ListLogFiles(SystemPath(folder));
+    return ListLogFiles(folder);
   }
 
   std::vector<TFolderLevel> FolderLevels(const std::string& folder) override {
@@ -180,7 +205,7 @@ class TWindowsFolders : public TFolderSystem {
   }
 
   std::string DisplayText(std::string_view name) override {
-    return Utf8FromWide(WideFromAnsi(name));
+    return Utf8WithoutLoneSurrogates(name);
   }
 
   // In lower case, as the system's drive lists show them: "a:", "c: [system]",
@@ -197,10 +222,13 @@ class TWindowsFolders : public TFolderSystem {
         row += " [" + drive.Label + "]";
         break;
     }
-    std::wstring wide = WideFromAnsi(row);
+    std::wstring wide = WideFromUtf8(Utf8WithoutLoneSurrogates(row));
     ::CharLowerBuffW(wide.data(), static_cast<DWORD>(wide.size()));
     return Utf8FromWide(wide);
   }
+
+ private:
+  std::string longFolder_;  // the tree's folder when it is too long to be the current directory
 };
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <array>
 #include <string>
 
+#include "checking/system/wide_path_windows.h"
 #include "forms/mounted_drives.h"
 
 namespace logwer {
@@ -26,24 +27,24 @@ class TNoCriticalErrorBox {
   DWORD previous_ = 0;
 };
 
-std::string VolumeLabel(const std::string& root) {
-  std::array<char, MAX_PATH + 1> label{};
-  if (!::GetVolumeInformationA(root.c_str(), label.data(), static_cast<DWORD>(label.size()),
+std::string VolumeLabel(const std::wstring& root) {
+  std::array<wchar_t, MAX_PATH + 1> label{};
+  if (!::GetVolumeInformationW(root.c_str(), label.data(), static_cast<DWORD>(label.size()),
                                nullptr, nullptr, nullptr, nullptr, 0)) {
     return std::string();
   }
-  return label.data();
+  return PathFromWide(label.data());
 }
 
 // The network name a drive letter is connected to, such as \\server\logs; empty when the system
 // cannot say.
-std::string NetworkName(const std::string& drive) {
-  std::array<char, MAX_PATH + 1> name{};
+std::string NetworkName(const std::wstring& drive) {
+  std::array<wchar_t, MAX_PATH + 1> name{};
   DWORD size = static_cast<DWORD>(name.size());
-  if (::WNetGetConnectionA(drive.c_str(), name.data(), &size) != NO_ERROR) {
+  if (::WNetGetConnectionW(drive.c_str(), name.data(), &size) != NO_ERROR) {
     return std::string();
   }
-  return name.data();
+  return PathFromWide(name.data());
 }
 
 }  // namespace
@@ -57,8 +58,9 @@ std::vector<TDrive> MountedDrives() {
       continue;
     }
     const std::string drive{static_cast<char>('A' + letter), ':'};
-    const std::string root = drive + "\\";
-    switch (::GetDriveTypeA(root.c_str())) {
+    const std::wstring wideDrive{static_cast<wchar_t>(L'A' + letter), L':'};
+    const std::wstring root = wideDrive + L"\\";
+    switch (::GetDriveTypeW(root.c_str())) {
       case DRIVE_UNKNOWN:
       case DRIVE_NO_ROOT_DIR:
         break;
@@ -66,7 +68,7 @@ std::vector<TDrive> MountedDrives() {
         drives.push_back({drive, std::string(), TDriveKind::dkRemovable});
         break;
       case DRIVE_REMOTE:
-        drives.push_back({drive, NetworkName(drive), TDriveKind::dkNetwork});
+        drives.push_back({drive, NetworkName(wideDrive), TDriveKind::dkNetwork});
         break;
       default:  // fixed, CD-ROM, RAM disk
         drives.push_back({drive, VolumeLabel(root), TDriveKind::dkVolume});

@@ -1,6 +1,5 @@
-// Windows only: the system's wide (UTF-16) texts. The windows' texts are UTF-8 in the logic, file
-// names and settings are bytes of the ANSI code page, and the wide controls and functions take
-// UTF-16.
+// Windows only: the texts of the windows' wide (UTF-16) controls, which the logic holds in UTF-8.
+// Paths go through checking/system/wide_path_windows.h, which keeps every name as it was.
 #pragma once
 
 #include <string>
@@ -9,7 +8,6 @@
 namespace logwer {
 
 std::wstring WideFromUtf8(std::string_view utf8);
-std::wstring WideFromAnsi(std::string_view ansi);
 // Unpaired surrogates become U+FFFD.
 std::string Utf8FromWide(std::wstring_view wide);
 

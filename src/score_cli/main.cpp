@@ -6,6 +6,7 @@
 #include <variant>
 #include <vector>
 
+#include "cli/command_arguments.h"
 #include "cli/program_frame.h"
 #include "score_cli/score_check_run.h"
 #include "score_cli/score_errors.h"
@@ -39,7 +40,8 @@ int main(int argc, char* argv[]) {
     return logwer::kExitProgramFailure;
   }
   std::setlocale(LC_ALL, "");
-  const std::vector<std::string_view> arguments(argv + (argc > 0 ? 1 : 0), argv + argc);
+  const std::vector<std::string> given = logwer::CommandArguments(argc, argv);
+  const std::vector<std::string_view> arguments(given.begin(), given.end());
   const auto parsed = logwer::ParseScoreOptions(arguments);
   if (const auto* usageError = std::get_if<logwer::TUsageError>(&parsed)) {
     return logwer::TellUsageError(kProgramName, usageError->Explanation);

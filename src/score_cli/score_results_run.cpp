@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "checking/system/file_path.h"
+#include "checking/text/shown_text.h"
 #include "cli/console_output.h"
 #include "cli/system_text.h"
 #include "cli/terminal_text.h"
@@ -18,16 +20,32 @@ namespace logwer {
 namespace {
 
 std::string Summary(TLanguage language, const TResultsSummary& summary, const std::string& output) {
+  const std::string replaced = summary.Replaced.empty() ? ""
+                               : language == TLanguage::kPolish
+                                   ? ", zastąpione: " + std::to_string(summary.Replaced.size())
+                                   : ", replaced: " + std::to_string(summary.Replaced.size());
   if (language == TLanguage::kPolish) {
-    return "Logi: " + std::to_string(summary.Logs) +
+    return "Logi: " + std::to_string(summary.Logs) + replaced +
            ", odrzucone: " + std::to_string(summary.Rejected) +
            ", łączności: " + std::to_string(summary.Contacts) +
            ", zaliczone: " + std::to_string(summary.Counted) + ". Wyniki: " + output + "\n";
   }
-  return "Logs: " + std::to_string(summary.Logs) +
+  return "Logs: " + std::to_string(summary.Logs) + replaced +
          ", rejected: " + std::to_string(summary.Rejected) +
          ", contacts: " + std::to_string(summary.Contacts) +
          ", counted: " + std::to_string(summary.Counted) + ". Results: " + output + "\n";
+}
+
+// A log that a later log of its station replaced, a line of its own.
+std::string ReplacedLine(TLanguage language, const TReplacedLog& replaced,
+                         const std::string& folder) {
+  const std::string file = TerminalFileName(JoinPath(folder, replaced.File));
+  const std::string by = TerminalFileName(JoinPath(folder, replaced.By));
+  const std::string call = ShownUtf8FromCp1250(replaced.Call);
+  if (language == TLanguage::kPolish) {
+    return file + ": zastąpiony przez " + by + ", późniejszy log stacji " + call + "\n";
+  }
+  return file + ": replaced by " + by + ", a later log of " + call + "\n";
 }
 
 }  // namespace
@@ -41,6 +59,9 @@ int RunResults(const TScoreOptions& options) {
       [&](const TResultsSummary& summary) {
         // Told before the outputs take their place: a run that cannot say so (standard output
         // full, or closed) fails with the earlier outputs as they were.
+        for (const TReplacedLog& replaced : summary.Replaced) {
+          console.Write(ReplacedLine(options.Language, replaced, options.Folder));
+        }
         console.Write(Summary(options.Language, summary, TerminalFileName(outputPath)));
         FinishConsole(console);
       });

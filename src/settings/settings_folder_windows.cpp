@@ -5,6 +5,7 @@
 #include <string>
 #include <system_error>
 
+#include "checking/system/wide_path_windows.h"
 #include "settings/settings_folder.h"
 
 namespace logwer {
@@ -34,7 +35,8 @@ std::size_t ParentEnd(const std::string& path) {
 
 // The parents first, so that each folder is made in one that exists.
 void MakePrivateFolders(const std::string& folder) {
-  const DWORD attributes = ::GetFileAttributesA(folder.c_str());
+  const std::wstring wide = WidePath(folder);
+  const DWORD attributes = ::GetFileAttributesW(wide.c_str());
   if (attributes != INVALID_FILE_ATTRIBUTES) {
     if ((attributes & FILE_ATTRIBUTE_DIRECTORY) == 0) {
       ThrowError(ERROR_DIRECTORY, "create folder", folder);
@@ -50,7 +52,7 @@ void MakePrivateFolders(const std::string& folder) {
   }
   // The folder takes the access list of its parent, the user's own. Another process may have
   // made it in the meantime; that is as good.
-  if (!::CreateDirectoryA(folder.c_str(), nullptr)) {
+  if (!::CreateDirectoryW(wide.c_str(), nullptr)) {
     const DWORD createError = ::GetLastError();
     if (createError != ERROR_ALREADY_EXISTS) {
       ThrowError(createError, "create folder", folder);

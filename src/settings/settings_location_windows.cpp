@@ -11,28 +11,13 @@
 #include <vector>
 
 #include "checking/system/executable_folder.h"
+#include "checking/system/wide_path_windows.h"
 #include "settings/settings_location.h"
 #include "settings/settings_store.h"
 
 namespace logwer {
 
 namespace {
-
-// The path in the ANSI code page the program's file functions take; nullopt when a character of
-// it has no place there (a best-fit look-alike would name another folder).
-std::optional<std::string> AnsiPath(const wchar_t* path) {
-  BOOL lost = FALSE;
-  const int size =
-      ::WideCharToMultiByte(CP_ACP, WC_NO_BEST_FIT_CHARS, path, -1, nullptr, 0, nullptr, &lost);
-  if (size <= 0 || lost) {
-    return std::nullopt;
-  }
-  std::string ansi(static_cast<std::size_t>(size), '\0');
-  ::WideCharToMultiByte(CP_ACP, WC_NO_BEST_FIT_CHARS, path, -1, ansi.data(), size, nullptr,
-                        nullptr);
-  ansi.pop_back();  // the terminating NUL
-  return ansi;
-}
 
 class TWindowsMachine final : public TSettingsMachine {
  public:
@@ -46,8 +31,8 @@ class TWindowsMachine final : public TSettingsMachine {
   bool FolderWritable(const std::string& folder) const override {
     const std::string probe =
         folder + ".logwer-write-test-" + std::to_string(::GetCurrentProcessId()) + ".tmp";
-    const HANDLE file = ::CreateFileA(
-        probe.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+    const HANDLE file = ::CreateFileW(
+        WidePath(probe).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
         FILE_ATTRIBUTE_TEMPORARY | FILE_ATTRIBUTE_HIDDEN | FILE_FLAG_DELETE_ON_CLOSE, nullptr);
     if (file == INVALID_HANDLE_VALUE) {
       return false;
@@ -57,14 +42,15 @@ class TWindowsMachine final : public TSettingsMachine {
   }
 
   // The known folder of the user's roaming application data, which %APPDATA% names: asked of
-  // the system, since a program started with a trimmed environment lacks the variable.
+  // the system, since a program started with a trimmed environment lacks the variable. Any name
+  // the user's profile has will do (C:\Users\Łukasz on an English Windows).
   std::optional<std::string> UserSettingsFolder() const override {
     PWSTR roaming = nullptr;
     const HRESULT result =
         ::SHGetKnownFolderPath(FOLDERID_RoamingAppData, KF_FLAG_DEFAULT, nullptr, &roaming);
     std::optional<std::string> folder;
     if (SUCCEEDED(result)) {
-      folder = AnsiPath(roaming);
+      folder = PathFromWide(roaming);
     }
     ::CoTaskMemFree(roaming);  // owed even when the call failed
     if (!folder) {

@@ -2,13 +2,14 @@
 // and saved into them.
 #include "settings/settings_store.h"
 
-#include <filesystem>
 #include <system_error>
 
 #include "checking/rules/integer_conversion.h"
 #include "settings/ini_file_error.h"
 #include "settings/profile_file.h"
 #include "settings/settings_location.h"
+#include "settings/settings_path.h"
+#include "settings/stored_folder.h"
 #include "settings/whole_file.h"
 
 namespace logwer {
@@ -97,18 +98,10 @@ std::string StorableText(const std::string& text) {
   return FitsOnOneLine(text) ? text : std::string();
 }
 
-std::string FullPath(const std::string& path) {
-  std::error_code error;
-  const std::filesystem::path full = std::filesystem::absolute(path, error);
-  return error ? path : full.string();
-}
-
 }  // namespace
 
 bool SettingsFileExists(const std::string& path) {
-  std::error_code error;
-  const auto status = std::filesystem::status(path, error);
-  return !error && std::filesystem::exists(status) && !std::filesystem::is_directory(status);
+  return FileStandsAt(path);
 }
 
 void LoadRules(const std::string& path, TCheckCriteria& criteria, const TSettingsEnvironment& env) {
@@ -136,7 +129,9 @@ void LoadRules(const std::string& path, TCheckCriteria& criteria, const TSetting
 }
 
 std::string LoadFolder(const std::string& path, const std::string& currentFolder) {
-  return ReadProfile(path).ReadString(kParametersSection, kFolderKey, currentFolder);
+  // A line break stands in no stored value: read back, it tells that the key is missing.
+  const std::string text = ReadProfile(path).ReadString(kParametersSection, kFolderKey, "\n");
+  return text == "\n" ? currentFolder : FolderFromStoredText(text);
 }
 
 void SaveAll(const std::string& path, const TCheckCriteria& criteria, const std::string& folder,
@@ -147,7 +142,7 @@ void SaveAll(const std::string& path, const TCheckCriteria& criteria, const std:
   try {
     old = ReadWholeFile(path);
   } catch (const std::system_error& error) {
-    throw EIniFileError(FullPath(path), error.code());
+    throw EIniFileError(AbsolutePath(path), error.code());
   }
 
   TProfileFile profile(old.value_or(""));
@@ -166,13 +161,15 @@ void SaveAll(const std::string& path, const TCheckCriteria& criteria, const std:
   }
   // The folder must read back as the very same path, or a later run would judge another folder;
   // one that no value can carry is stored empty, so that the user chooses it again.
-  profile.WriteString(kParametersSection, kFolderKey, ValueReadingBackAs(folder).value_or(""));
+  const std::optional<std::string> stored = StoredFolderText(folder);
+  profile.WriteString(kParametersSection, kFolderKey,
+                      (stored ? ValueReadingBackAs(*stored) : std::nullopt).value_or(""));
 
   try {
     MakeUserSettingsFolder(path, ThisMachine());
     ReplaceWholeFile(path, profile.Bytes());
   } catch (const std::system_error& error) {
-    throw EIniFileError(FullPath(path), error.code());
+    throw EIniFileError(AbsolutePath(path), error.code());
   }
 }
 

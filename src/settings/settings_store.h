@@ -26,7 +26,8 @@ bool SettingsFileExists(const std::string& path);
 // Reads every rule setting into criteria, each key with the criteria's current value as its
 // default. Call only when the file exists.
 void LoadRules(const std::string& path, TCheckCriteria& criteria, const TSettingsEnvironment& env);
-// The stored folder ("Parametry"/"Katalog") as file-system bytes, currentFolder when missing.
+// The stored folder ("Parametry"/"Katalog") as the program holds paths (stored_folder.h),
+// currentFolder when missing.
 std::string LoadFolder(const std::string& path, const std::string& currentFolder);
 // Writes every key, the folder last, keeping the lines of the file that Logwer does not own. The
 // user's settings folder is made first when path lies in it (MakeUserSettingsFolder). Raises

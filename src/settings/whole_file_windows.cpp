@@ -6,6 +6,8 @@
 #include <system_error>
 #include <vector>
 
+#include "checking/system/io_error.h"
+#include "checking/system/wide_path_windows.h"
 #include "settings/whole_file.h"
 
 namespace logwer {
@@ -17,6 +19,15 @@ namespace {
   const DWORD error = ::GetLastError();
   throw std::system_error(static_cast<int>(error), std::system_category(),
                           std::string(action) + " " + path);
+}
+
+// The path for the wide functions; one that is none fails as the system's calls fail here.
+std::wstring Wide(const std::string& path) {
+  try {
+    return WidePath(path);
+  } catch (const EInOutError& error) {
+    throw std::system_error(error.ErrorCode(), std::system_category(), "path " + path);
+  }
 }
 
 // A file handle closed when it goes; Close() reports the close's own failure.
@@ -76,11 +87,11 @@ void WriteExactly(HANDLE file, std::string_view bytes, const std::string& path) 
 // The file a write to path lands in: the target of a link (or of a chain of them), or path
 // itself.
 std::string FileBehind(const std::string& path) {
-  const DWORD attributes = ::GetFileAttributesA(path.c_str());
+  const DWORD attributes = ::GetFileAttributesW(Wide(path).c_str());
   if (attributes == INVALID_FILE_ATTRIBUTES || (attributes & FILE_ATTRIBUTE_REPARSE_POINT) == 0) {
     return path;
   }
-  THandle file(::CreateFileA(path.c_str(), FILE_READ_ATTRIBUTES,
+  THandle file(::CreateFileW(Wide(path).c_str(), FILE_READ_ATTRIBUTES,
                              FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
                              OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr));
   if (!file.Valid()) {
@@ -90,15 +101,15 @@ std::string FileBehind(const std::string& path) {
     }
     ThrowLastError("open", path);
   }
-  std::vector<char> name(MAX_PATH);
+  std::vector<wchar_t> name(MAX_PATH);
   for (;;) {
-    const DWORD length = ::GetFinalPathNameByHandleA(
+    const DWORD length = ::GetFinalPathNameByHandleW(
         file.Get(), name.data(), static_cast<DWORD>(name.size()), FILE_NAME_NORMALIZED);
     if (length == 0) {
       ThrowLastError("resolve", path);
     }
     if (length < name.size()) {
-      return std::string(name.data(), length);
+      return PathFromWide(std::wstring_view(name.data(), length));
     }
     name.resize(length + 1);  // the length needed, with its terminating NUL
   }
@@ -111,8 +122,8 @@ void RewriteInPlace(const std::string& path, std::string_view bytes) {
     ::SetLastError(ERROR_FILE_NOT_FOUND);
     ThrowLastError("open", path);
   }
-  THandle file(::CreateFileA(path.c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
-                             FILE_ATTRIBUTE_NORMAL, nullptr));
+  THandle file(::CreateFileW(Wide(path).c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr,
+                             OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
   if (!file.Valid()) {
     ThrowLastError("open", path);
   }
@@ -132,7 +143,7 @@ void RewriteInPlace(const std::string& path, std::string_view bytes) {
 }  // namespace
 
 std::optional<std::string> ReadWholeFile(const std::string& path) {
-  THandle file(::CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE,
+  THandle file(::CreateFileW(Wide(path).c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE,
                              nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
   if (!file.Valid()) {
     const DWORD error = ::GetLastError();
@@ -169,7 +180,7 @@ std::optional<std::string> ReadWholeFile(const std::string& path) {
 
 void ReplaceWholeFile(const std::string& path, std::string_view bytes) {
   const std::string target = FileBehind(path);
-  const DWORD oldAttributes = ::GetFileAttributesA(target.c_str());
+  const DWORD oldAttributes = ::GetFileAttributesW(Wide(target).c_str());
   const bool exists = oldAttributes != INVALID_FILE_ATTRIBUTES;
   if (!exists && ::GetLastError() != ERROR_FILE_NOT_FOUND) {
     ThrowLastError("stat", target);
@@ -196,7 +207,7 @@ void ReplaceWholeFile(const std::string& path, std::string_view bytes) {
   DWORD createError = 0;
   for (int attempt = 0; handle == INVALID_HANDLE_VALUE && attempt < 100; ++attempt) {
     temporary = stem + std::to_string(attempt);
-    handle = ::CreateFileA(temporary.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+    handle = ::CreateFileW(Wide(temporary).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
                            attributes != 0 ? attributes : FILE_ATTRIBUTE_NORMAL, nullptr);
     createError = ::GetLastError();
     if (handle == INVALID_HANDLE_VALUE && createError != ERROR_FILE_EXISTS) {
@@ -221,12 +232,12 @@ void ReplaceWholeFile(const std::string& path, std::string_view bytes) {
     }
     file.Close(temporary);
     // One rename on the same volume: the name holds the old file or the new one, never neither.
-    if (!::MoveFileExA(temporary.c_str(), target.c_str(),
+    if (!::MoveFileExW(Wide(temporary).c_str(), Wide(target).c_str(),
                        MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
       ThrowLastError("rename", temporary);
     }
   } catch (const std::system_error&) {
-    ::DeleteFileA(temporary.c_str());
+    ::DeleteFileW(Wide(temporary).c_str());
     throw;
   }
 }

@@ -6,6 +6,7 @@
 #include "forms/top_level_handler.h"
 #include "forms/window_description.h"
 #include "ui/message_box.h"
+#include "ui/program_icon.h"
 #include "ui/qt_text.h"
 
 namespace logwer {
@@ -14,6 +15,8 @@ TLogwerApplication::TLogwerApplication(int& argc, char** argv) : QApplication(ar
   // The application name, not its display name: Qt would append a display name to every
   // window's caption.
   setApplicationName(FromUtf8(kApplicationTitle));
+  // Every window's, the package's icon, as the desktop entry shows it.
+  setWindowIcon(ProgramIcon());
 }
 
 bool TLogwerApplication::notify(QObject* receiver, QEvent* event) {

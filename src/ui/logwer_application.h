@@ -6,8 +6,8 @@
 namespace logwer {
 
 // The application object: its title is "Logwer", shown on the taskbar and as the caption of the
-// error boxes, and it is the top-level handler of every exception that reaches its event
-// dispatch.
+// error boxes, its icon the package's, and it is the top-level handler of every exception that
+// reaches its event dispatch.
 class TLogwerApplication : public QApplication {
  public:
   TLogwerApplication(int& argc, char** argv);

@@ -16,8 +16,8 @@ constexpr const char* kDriveList = "DriveComboBox2";
 }  // namespace
 
 TWinForm2::TWinForm2(const TProgramEnvironment& environment, TMessageBoxes& boxes,
-                     TMainWindowLogic& mainWindow)
-    : TWinForm(FolderWindowDescription(), environment.Settings.DateFormat, boxes),
+                     TMainWindowLogic& mainWindow, HWND mainWindowHandle)
+    : TWinForm(FolderWindowDescription(), environment.Settings.DateFormat, boxes, mainWindowHandle),
       logic_(environment, SystemFolders(), *this, boxes, mainWindow) {
   OnNotification(kTree, LBN_DBLCLK, [this] { OpenSelectedRow(); });
   // Sent when the user chooses a row, the one already chosen included, with the mouse or the

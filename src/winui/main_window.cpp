@@ -30,8 +30,17 @@ void TWinForm1::Closing() {
   }
 }
 
-bool TWinForm1::OnMessage(UINT message, WPARAM /*wParam*/, LPARAM /*lParam*/, LRESULT& result) {
+bool TWinForm1::OnMessage(UINT message, WPARAM wParam, LPARAM /*lParam*/, LRESULT& result) {
   switch (message) {
+    case WM_SIZE:
+      // The folder window, which this one owns, goes with it out of sight and back; Windows does
+      // so of itself, wine not. A hidden folder window stays hidden.
+      if (wParam == SIZE_MINIMIZED) {
+        ::ShowOwnedPopups(Handle(), FALSE);
+      } else if (wParam == SIZE_RESTORED) {
+        ::ShowOwnedPopups(Handle(), TRUE);
+      }
+      return false;
     case WM_SETTINGCHANGE:
       Run([this] {
         environment_.Settings.DateFormat = readDateFormat_();

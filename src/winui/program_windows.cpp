@@ -15,7 +15,7 @@ TWinProgramWindows::TWinProgramWindows(TProgramEnvironment environment, TMessage
   form1_ = std::make_unique<TWinForm1>(environment_, boxes, std::move(readDateFormat));
   RunHandler(boxes, [this] { form1_->Logic().FormCreate(); });
   form1_->ShowForm();
-  form2_ = std::make_unique<TWinForm2>(environment_, boxes, form1_->Logic());
+  form2_ = std::make_unique<TWinForm2>(environment_, boxes, form1_->Logic(), form1_->Handle());
   form1_->Logic().SetFolderWindow(form2_->Logic());
   RunHandler(boxes, [this] { form2_->Logic().FormCreate(); });
 }

@@ -190,7 +190,7 @@ TClassAndStyle ClassAndStyle(const TControlDescription& control) {
 }  // namespace
 
 TWinForm::TWinForm(const TWindowDescription& description, const TShortDateFormat& dateFormat,
-                   TMessageBoxes& boxes)
+                   TMessageBoxes& boxes, HWND owner)
     : description_(description), boxes_(boxes) {
   RegisterFormClass(&TWinForm::WindowProcedure);
   DWORD style = WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN;
@@ -204,7 +204,7 @@ TWinForm::TWinForm(const TWindowDescription& description, const TShortDateFormat
   // The window's corner at the place described, its client area of the size described.
   window_ = ::CreateWindowExW(exStyle, kFormClass, WideFromUtf8(description.Caption).c_str(), style,
                               area.Left, area.Top, outer.right - outer.left,
-                              outer.bottom - outer.top, nullptr, nullptr, ThisModule(), this);
+                              outer.bottom - outer.top, owner, nullptr, ThisModule(), this);
   if (window_ == nullptr) {
     throw std::runtime_error(std::string("cannot create the window ") + description.Name);
   }

@@ -33,8 +33,10 @@ class TWinDirectoryTree;
 // their parent and passes their notifications on to the window.
 class TWinForm : public TFormView {
  public:
+  // An owner keeps the window above itself, off the taskbar, and out of sight while it is
+  // minimised; a window without one is a window of the program's own on the taskbar.
   TWinForm(const TWindowDescription& description, const TShortDateFormat& dateFormat,
-           TMessageBoxes& boxes);
+           TMessageBoxes& boxes, HWND owner = nullptr);
   TWinForm(const TWinForm&) = delete;
   TWinForm& operator=(const TWinForm&) = delete;
   ~TWinForm() override;

@@ -4,12 +4,14 @@
     simulated_contests.py LOGWER_SCORE SPDX_DEFINITION GENERIC_DEFINITION [VHF_DEFINITION]
 
 Makes a busy SP DX Contest and a busy generic one with bench/contest_simulator.py, at a size where
-every class of contact and every kind of planted error occurs, runs logwer-score on each and
-holds its crosscheck.json against the truth with bench/compare_truth.py: every planted error must
-be found and none invented, the lines the logs cannot decide aside. With VHF_DEFINITION, a busy
-VHF contest too, its logs in EDI and again in ADIF, whose every log's score must also be the one
-bench/distance_score.py reckons by the Handbook's formula. Exits with 77 (skipped) when
-hamradio-files, which all need, is not installed.
+every class of contact and every kind of planted error occurs (among them dupes that are the only
+line of their contact, X-QSO lines, calls busted into no call, clocks off beyond the tolerance
+and logs sent twice), runs logwer-score on each and holds its crosscheck.json against the truth
+with bench/compare_truth.py: every planted error must be found and none invented, the lines the
+logs cannot decide aside, and each log's clock offset and the log that replaced it as found. With
+VHF_DEFINITION, a busy VHF contest too, its logs in EDI and again in ADIF, whose every log's score
+must also be the one bench/distance_score.py reckons by the Handbook's formula. Exits with 77
+(skipped) when hamradio-files, which all need, is not installed.
 """
 
 import contextlib
@@ -29,7 +31,8 @@ import distance_score  # noqa: E402
 BUSY = ["--logs", "300", "--contacts-per-log", "60", "--busted-call", "0.05",
         "--busted-exchange", "0.05", "--nil", "0.05", "--dupe", "0.04", "--invalid", "0.03",
         "--clock", "0.2", "--uniques", "0.4", "--jobs", "1"]
-ERRORS = ("busted-call", "busted-exchange", "nil", "dupe", "invalid", "clock", "no-log")
+ERRORS = ("busted-call", "busted-exchange", "nil", "dupe", "invalid", "clock", "no-log", "x-qso",
+          "dupe-evidence", "busted-into-no-call", "resent")
 SKIPPED = 77
 
 
@@ -41,7 +44,9 @@ def check(program, definition, contest, seed, scratch, log_format="cabrillo"):
     with open(folder / "truth.json", encoding="ascii") as file:
         summary = json.load(file)["summary"]
     missing = [c for c, n in summary["classes"].items() if n == 0]
-    missing += [e for e in ERRORS if summary["planted"].get(e, {}).get("planted", 0) == 0]
+    # EDI and ADIF hold no line that claims nothing: their contests plant no X-QSO lines.
+    errors = [e for e in ERRORS if log_format == "cabrillo" or e != "x-qso"]
+    missing += [e for e in errors if summary["planted"].get(e, {}).get("planted", 0) == 0]
     if missing:
         print(f"{contest}: the simulated contest lacks {', '.join(missing)}; make it larger")
         return False

@@ -20,6 +20,7 @@ def at(file, line):
 
 # SP5AAA miscopied DL1BBB on line 15, logged a contact DL1BBB did not on 16 and repeated one on
 # 17; line 18 and DL1BBB's line 22 could be a nil each or one contact whose call DL1BBB busted.
+# SP5AAA sent an earlier log that the later one replaces; DL1BBB's clock was 10 minutes ahead.
 TRUTH = {
     "logs": [
         {"file": "SP5AAA.cbr", "call": "SP5AAA", "contacts": [
@@ -30,7 +31,9 @@ TRUTH = {
             {"line": 18, "class": "nil", "undecidable": True, "readings": [
                 {"class": "confirmed", "matched": at("DL1BBB.log", 22)}, {"class": "nil"}]},
         ]},
-        {"file": "DL1BBB.log", "call": "DL1BBB", "contacts": [
+        {"file": "SP5AAA-1.cbr", "call": "SP5AAA", "superseded-by": "SP5AAA.cbr",
+         "contacts": []},
+        {"file": "DL1BBB.log", "call": "DL1BBB", "clock-offset-minutes": 10, "contacts": [
             {"line": 20, "class": "confirmed", "matched": at("SP5AAA.cbr", 14)},
             {"line": 21, "class": "confirmed", "matched": at("SP5AAA.cbr", 15)},
             {"line": 22, "class": "nil", "undecidable": True, "readings": [
@@ -47,6 +50,9 @@ TRUTH = {
          "produces": [{"file": "SP5AAA.cbr", "line": 17, "class": "dupe"}]},
         {"error": "nil", "undecidable": True,
          "produces": [{"file": "SP5AAA.cbr", "line": 18, "class": "nil"}]},
+        {"error": "resent", "file": "SP5AAA-1.cbr", "undecidable": False, "produces": []},
+        {"error": "clock", "file": "DL1BBB.log", "undecidable": False,
+         "produces": [{"file": "DL1BBB.log", "line": 20, "class": "confirmed"}]},
     ],
 }
 
@@ -86,6 +92,12 @@ def drop_line(file, line):
 def drop_log(file):
     def change(crosscheck):
         crosscheck["logs"] = [log for log in crosscheck["logs"] if log["file"] != file]
+    return change
+
+
+def drop_fact(file, name):
+    def change(crosscheck):
+        next(log for log in crosscheck["logs"] if log["file"] == file).pop(name)
     return change
 
 
@@ -148,6 +160,13 @@ class Disagreements(unittest.TestCase):
              both(reclass("SP5AAA.cbr", 18, "confirmed", ("DL1BBB.log", 22)),
                   reclass("DL1BBB.log", 22, "busted-call", ("SP5AAA.cbr", 18))), 0,
              ["undecidable lines: 2, read outside their possible readings: 0"]),
+            ("misses the clock", drop_fact("DL1BBB.log", "clock-offset-minutes"), 1,
+             ["a log's facts (1):", "DL1BBB.log: expected clock-offset-minutes 10, reported "
+              "neither replaced nor its clock off"]),
+            ("misses the log sent again", drop_fact("SP5AAA-1.cbr", "superseded-by"), 1,
+             ["SP5AAA-1.cbr: expected superseded-by SP5AAA.cbr, reported neither replaced nor "
+              "its clock off"]),
+            ("leaves out the log replaced", drop_log("SP5AAA-1.cbr"), 1, ["a log's facts (1):"]),
             ("reads an undecidable line as none of its readings",
              reclass("SP5AAA.cbr", 18, "dupe"), 0,
              ["undecidable lines: 2, read outside their possible readings: 1",
@@ -181,6 +200,11 @@ class Disagreements(unittest.TestCase):
         self.assertEqual(row(planted, "busted-call"), [1, 0, 0])
         self.assertEqual(row(planted, "nil"), [1, 0, 1])
         self.assertEqual(row(planted, "dupe"), [1, 0, 0])
+        self.assertEqual(row(planted, "clock"), [1, 1, 0])
+        # A clock not found, though every line it reaches is right, is not found whole.
+        drop_fact("DL1BBB.log", "clock-offset-minutes")(crosscheck)
+        _, out, _ = compare(TRUTH, crosscheck)
+        self.assertEqual(row(out[out.index("planted error"):], "clock"), [1, 0, 0])
 
     def test_examples_are_a_few_of_many(self):
         truth = {"logs": [{"file": "A.cbr", "contacts": [

@@ -37,7 +37,8 @@ DESIGNATORS = {"144": "2M", "432": "70CM"}
 # A busy contest: every error planted often enough to show up in a small one.
 BUSY = ["--logs", "30", "--stations", "42", "--contacts-per-log", "50", "--busted-call", "0.05",
         "--busted-exchange", "0.05", "--nil", "0.05", "--dupe", "0.04", "--invalid", "0.03",
-        "--clock", "0.2", "--uniques", "0.4", "--lf-only", "0.3"]
+        "--x-qso", "0.02", "--clock", "0.2", "--uniques", "0.4", "--lf-only", "0.3",
+        "--only-repeat", "0.4", "--no-call", "0.3", "--resent", "0.1"]
 
 
 def band_of(frequency):
@@ -48,7 +49,8 @@ def band_of(frequency):
 
 
 class Log:
-    """One Cabrillo file as read here: its header tags and QSO lines by line number."""
+    """One Cabrillo file as read here: its header tags, and its QSO and X-QSO lines by line
+    number."""
 
     def __init__(self, path):
         data = path.read_bytes()
@@ -60,15 +62,16 @@ class Log:
         self.rows = rows
         self.tags = {}
         self.qso = {}
+        self.extra = {}
         for number, row in enumerate(rows, 1):
             tag, _, value = row.partition(":")
-            if tag == "QSO":
+            if tag in ("QSO", "X-QSO"):
                 fields = value.split()
                 freq, mode, date, hhmm, own, _, sent, worked, _, received = fields
                 moment = datetime.datetime.strptime(f"{date} {hhmm}", "%Y-%m-%d %H%M")
-                self.qso[number] = {"band": band_of(freq), "mode": mode, "time": moment,
-                                    "own": own, "sent": sent, "worked": worked,
-                                    "received": received, "freq": freq}
+                (self.qso if tag == "QSO" else self.extra)[number] = {
+                    "band": band_of(freq), "mode": mode, "time": moment, "own": own,
+                    "sent": sent, "worked": worked, "received": received, "freq": freq}
             else:
                 self.tags.setdefault(tag, value.strip())
 
@@ -96,7 +99,14 @@ class SimulatedContest(unittest.TestCase):
         cls.truth, cls.logs = simulate(cls.folder / "logs", "--contest", cls.contest, *BUSY)
         cls.lines = {(log["file"], c["line"]): c
                      for log in cls.truth["logs"] for c in log["contacts"]}
-        cls.calls = {log.tags["CALLSIGN"]: name for name, log in cls.logs.items()}
+        # The logs a later one replaced, and the clock offsets the cross-check finds.
+        cls.superseded = {log["file"]: log["superseded-by"] for log in cls.truth["logs"]
+                          if "superseded-by" in log}
+        cls.offsets = {log["file"]: log.get("clock-offset-minutes", 0)
+                       for log in cls.truth["logs"]}
+        cls.counting = {name: log for name, log in cls.logs.items()
+                        if name not in cls.superseded}
+        cls.calls = {log.tags["CALLSIGN"]: name for name, log in cls.counting.items()}
         head = cls.truth["contest"]
         cls.first = datetime.datetime.strptime(head["first"], "%Y-%m-%d %H%M")
         cls.last = datetime.datetime.strptime(head["last"], "%Y-%m-%d %H%M")
@@ -106,7 +116,13 @@ class SimulatedContest(unittest.TestCase):
         shutil.rmtree(cls.folder)
 
     def qso(self, key):
-        return self.logs[key[0]].qso[key[1]]
+        log = self.logs[key[0]]
+        return log.qso.get(key[1]) or log.extra[key[1]]
+
+    def corrected(self, key):
+        """The time of a line with its log's clock offset, as the cross-check finds it, taken
+        off."""
+        return self.qso(key)["time"] - datetime.timedelta(minutes=self.offsets[key[0]])
 
     def of_class(self, *classes):
         return [(key, c) for key, c in self.lines.items() if c["class"] in classes
@@ -115,27 +131,40 @@ class SimulatedContest(unittest.TestCase):
     def test_truth_lists_every_qso_line_of_every_log_and_nothing_else(self):
         self.assertEqual(sorted(self.logs), sorted(log["file"] for log in self.truth["logs"]))
         self.assertEqual(sorted(self.lines),
-                         sorted((name, n) for name, log in self.logs.items() for n in log.qso))
+                         sorted((name, n) for name, log in self.counting.items() for n in log.qso))
         self.assertEqual(self.truth["summary"]["qso_lines"], len(self.lines))
+        # An earlier log holds the first half of the lines of the one that replaces it.
+        self.assertTrue(self.superseded)
+        for earlier, later in self.superseded.items():
+            lines = {**self.logs[earlier].qso, **self.logs[earlier].extra}
+            whole = {**self.logs[later].qso, **self.logs[later].extra}
+            self.assertEqual(lines, {n: whole[n] for n in sorted(whole)[:len(lines)]})
+            self.assertEqual(self.logs[earlier].tags["CALLSIGN"], self.logs[later].tags["CALLSIGN"])
 
     def test_every_class_and_every_kind_of_error_occurs(self):
         classes = {c["class"] for c in self.lines.values()}
         self.assertEqual(classes, set(compare_truth.CLASSES))
         self.assertEqual({e["error"] for e in self.truth["planted"]},
                          {"busted-call", "busted-exchange", "nil", "dupe", "invalid", "clock",
-                          "no-log"})
+                          "no-log", "x-qso", "dupe-evidence", "busted-into-no-call", "resent"})
 
     def test_matched_lines_hold_the_two_sides_of_one_contact(self):
         matched = self.of_class("confirmed", "busted-exchange", "busted-call")
         self.assertTrue(matched)
         for key, contact in matched:
             partner_key = (contact["matched"]["file"], contact["matched"]["line"])
-            partner = self.lines[partner_key]
-            self.assertEqual(partner["matched"], {"file": key[0], "line": key[1]}, key)
             mine, theirs = self.qso(key), self.qso(partner_key)
             self.assertEqual(mine["band"], theirs["band"], key)
             self.assertEqual(mine["mode"], theirs["mode"], key)
-            self.assertLessEqual(abs((mine["time"] - theirs["time"]).total_seconds()), 300, key)
+            self.assertLessEqual(
+                abs((self.corrected(key) - self.corrected(partner_key)).total_seconds()), 300, key)
+            if partner_key not in self.lines:
+                # An X-QSO line, which claims nothing, confirms the contact just the same.
+                self.assertIn(partner_key[1], self.logs[partner_key[0]].extra, key)
+                self.assertEqual(theirs["worked"], mine["own"], key)
+                continue
+            partner = self.lines[partner_key]
+            self.assertEqual(partner["matched"], {"file": key[0], "line": key[1]}, key)
             self.assertEqual(theirs["worked"] == mine["own"], partner["class"] != "busted-call",
                              key)
             if contact["class"] == "busted-call":
@@ -158,7 +187,7 @@ class SimulatedContest(unittest.TestCase):
                              key)
 
     def test_dupes_are_exactly_the_repeats_of_an_earlier_contact(self):
-        for name, log in self.logs.items():
+        for name, log in self.counting.items():
             seen = set()
             for number in sorted(log.qso, key=lambda n: (log.qso[n]["time"], n)):
                 qso = log.qso[number]
@@ -167,26 +196,32 @@ class SimulatedContest(unittest.TestCase):
                 key = (qso["worked"], qso["band"], qso["mode"])
                 line = self.lines[(name, number)]
                 self.assertEqual(line["class"] == "dupe", key in seen, (name, number))
-                if key in seen:
-                    self.assertNotIn("matched", line)
-                seen.add(key)
+                if key in seen and "matched" in line:
+                    # The other side's line of the repeat, which the dupe confirms.
+                    partner = self.qso((line["matched"]["file"], line["matched"]["line"]))
+                    self.assertEqual((partner["worked"], partner["band"], partner["mode"]),
+                                     (qso["own"], qso["band"], qso["mode"]), (name, number))
+                if contest_simulator.call_edits.is_call_sign(qso["worked"]):
+                    seen.add(key)
         self.assertTrue(self.of_class("dupe"))
+        self.assertTrue(any("matched" in c for _, c in self.of_class("dupe")))
 
     def test_a_nil_line_has_no_counterpart_in_the_worked_log(self):
         nils = self.of_class("nil")
         self.assertTrue(nils)
         for key, _ in nils:
             mine = self.qso(key)
-            other = self.logs[self.calls[mine["worked"]]]
-            for theirs in other.qso.values():
+            name = self.calls[mine["worked"]]
+            other = self.logs[name]
+            for number, theirs in list(other.qso.items()) + list(other.extra.items()):
                 if theirs["worked"] == mine["own"] and theirs["band"] == mine["band"]:
-                    self.assertGreater(abs((mine["time"] - theirs["time"]).total_seconds()), 300,
-                                       key)
+                    apart = self.corrected(key) - self.corrected((name, number))
+                    self.assertGreater(abs(apart.total_seconds()), 300, key)
 
     def test_stations_without_a_log_are_unique_when_one_log_shows_them(self):
         showing = {}
-        for name, log in self.logs.items():
-            for qso in log.qso.values():
+        for name, log in self.counting.items():
+            for qso in list(log.qso.values()) + list(log.extra.values()):
                 showing.setdefault(qso["worked"], set()).add(name)
         found = self.of_class("unique", "nolog-counted")
         # Among them one that two logs show, the fewest that count.
@@ -208,17 +243,24 @@ class SimulatedContest(unittest.TestCase):
         produced = set()
         offsets = {e["station"]: int(e["detail"].split()[1]) for e in self.truth["planted"]
                    if e["error"] == "clock"}
+        found = {self.logs[name].tags["CALLSIGN"]: offset for name, offset in self.offsets.items()}
         self.assertTrue(any(abs(o) > 5 for o in offsets.values()))
         self.assertTrue(any(abs(o) <= 5 for o in offsets.values()))
+        # A clock off beyond the tolerance is found, one within it left alone, a right one too.
+        self.assertTrue(any(found[call] == o for call, o in offsets.items() if abs(o) > 5))
+        self.assertTrue(all(found[call] in (0, o) for call, o in offsets.items()))
+        self.assertTrue(all(o == offsets.get(call) for call, o in found.items() if o))
         for error in self.truth["planted"]:
             for effect in error["produces"]:
                 key = (effect["file"], effect["line"])
                 self.assertEqual(self.lines[key]["class"], effect["class"], error)
                 produced.add(key)
                 if error["error"] == "clock":
-                    # Two clocks off the same way can still agree within the tolerance.
+                    # Two clocks off the same way can still agree within the tolerance, and those
+                    # found agree once the offset is taken off.
                     qso = self.qso(key)
-                    apart = offsets.get(qso["own"], 0) - offsets.get(qso["worked"], 0)
+                    apart = (offsets.get(qso["own"], 0) - found.get(qso["own"], 0)
+                             - offsets.get(qso["worked"], 0) + found.get(qso["worked"], 0))
                     self.assertEqual(effect["class"], "nil" if abs(apart) > 5 else "confirmed")
             if error["error"] == "busted-call":
                 true, copied = error["detail"].split(" logged as ")
@@ -239,15 +281,16 @@ class SimulatedContest(unittest.TestCase):
                 self.assertEqual([r.partition(":")[0] for r in log.rows[:len(header)]], header)
                 self.assertEqual(log.rows[-1], "END-OF-LOG:")
                 self.assertTrue(log.ends_with_line_end)
-                self.assertEqual(log.tags["CALLSIGN"], Path(name).stem)
+                self.assertEqual(log.tags["CALLSIGN"], Path(name).stem.removesuffix("-1"))
                 self.assertTrue(log.tags["CLAIMED-SCORE"].isdigit())
                 self.assertIn(0, (log.crlf, log.lf_only))
                 line_ends.add("LF" if log.lf_only else "CR LF")
-                numbers = sorted(log.qso)
+                lines = {**log.qso, **log.extra}
+                numbers = sorted(lines)
                 self.assertEqual(numbers, list(range(numbers[0], numbers[-1] + 1)))
-                times = [log.qso[n]["time"] for n in numbers]
+                times = [lines[n]["time"] for n in numbers]
                 self.assertEqual(times, sorted(times))
-                for qso in log.qso.values():
+                for qso in lines.values():
                     self.assertEqual(qso["own"], log.tags["CALLSIGN"])
                     self.assertIn(qso["mode"], ("CW", "PH"))
         self.assertEqual(line_ends, {"LF", "CR LF"})
@@ -280,7 +323,7 @@ class GenericContest(SimulatedContest):
     contest = "generic"
 
     def test_each_side_sends_the_exchange_of_the_contest(self):
-        for name, log in self.logs.items():
+        for name, log in self.counting.items():
             with self.subTest(log=name):
                 serials = [int(q["sent"]) for _, q in sorted(log.qso.items())]
                 self.assertEqual(serials, sorted(serials))
@@ -303,6 +346,10 @@ class SameBytes(unittest.TestCase):
             for name in files:
                 self.assertEqual((temp / "a" / name).read_bytes(),
                                  (temp / "b" / name).read_bytes(), name)
+                if name != "truth.json":
+                    # The times that decide which of a station's logs counts.
+                    self.assertEqual((temp / "a" / name).stat().st_mtime_ns,
+                                     (temp / "b" / name).stat().st_mtime_ns, name)
             self.assertNotEqual((temp / "a" / "truth.json").read_bytes(),
                                 (temp / "c" / "truth.json").read_bytes())
 
@@ -411,6 +458,34 @@ class WhatTheLogsTell(unittest.TestCase):
                              set(truth.readings[cw]))
         self.assertEqual(truth.readings[ph], [("busted-exchange", cw), ("nil", None)])
         self.assertIn(cw_partner, truth.readings)
+
+    def test_a_clock_off_is_found_from_enough_contacts_and_taken_off(self):
+        for partners, found in ((5, 10), (4, 0)):
+            with self.subTest(partners=partners):
+                sim, stations = hand_made("DL1ABC", *(f"SP{n}XYZ" for n in range(1, 1 + partners)))
+                stations[0].offset = 10
+                for n, partner in enumerate(stations[1:]):
+                    sim.add_contact(stations[0], partner, "20M", "CW", 100 + 10 * n)
+                truth = sim.finish()
+                self.assertEqual(stations[0].estimate, found)
+                self.assertEqual({truth.classes[c.lines[0]] for c in sim.contacts},
+                                 {"confirmed" if found else "nil"})
+
+    def test_a_dupe_that_is_the_only_line_of_its_contact_confirms_it(self):
+        sim, (abc, xyz) = hand_made("DL1ABC", "SP5XYZ")
+        sim.only_repeat = 1.0
+        first = sim.add_contact(abc, xyz, "20M", "CW", 100)
+        sim._window = lambda x, y: (0, 1000)
+        sim._repeat(first, 0)
+        repeat = sim.contacts[1]
+        truth = sim.finish()
+        self.assertEqual((truth.classes[first.lines[0]], truth.partners[first.lines[0]]),
+                         ("nil", None))
+        self.assertEqual((truth.classes[repeat.lines[0]], truth.partners[repeat.lines[0]]),
+                         ("dupe", repeat.lines[1]))
+        self.assertEqual((truth.classes[repeat.lines[1]], truth.partners[repeat.lines[1]]),
+                         ("confirmed", repeat.lines[0]))
+        self.assertIsNone(first.lines[1])
 
     def test_a_miscopy_reading_no_other_line_competes_for(self):
         sim, (abc, xyz, xya) = hand_made("DL1ABC", "SP5XYZ", "SP5XYA")

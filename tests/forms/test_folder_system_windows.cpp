@@ -5,6 +5,7 @@
 #include <windows.h>
 
 #include <string>
+#include <utility>
 
 #include "checking/system/io_error.h"
 #include "forms/folder_system.h"
@@ -85,14 +86,20 @@ TEST(WindowsFolderPathsTest, DriveRowsAreLowerCase) {
             "z: \\\\serwer\\logi");
 }
 
-TEST(WindowsFolderPathsTest, TextsComeFromTheAnsiCodePage) {
-  std::wstring wide(2, L'\0');
-  const char ansi[] = {'\xE9', 'x'};  // a letter every Latin code page holds there
-  ::MultiByteToWideChar(CP_ACP, 0, ansi, 2, wide.data(), 2);
-  std::string utf8(8, '\0');
-  utf8.resize(static_cast<std::size_t>(
-      ::WideCharToMultiByte(CP_UTF8, 0, wide.data(), 2, utf8.data(), 8, nullptr, nullptr)));
-  EXPECT_EQ(Folders().DisplayText(std::string(ansi, 2)), utf8);
+// Names are the system's own, whatever the code pages spell: shown as they are, but for a lone
+// surrogate, which stands for no character, and the drive list's rows alike.
+TEST(WindowsFolderPathsTest, TextsAreTheNamesAsTheSystemSpellsThem) {
+  const std::pair<std::string, std::string> cases[] = {
+      {"C:\\Zawody \xC5\x81\xC3\xB3\x64\xC5\xBA", "C:\\Zawody \xC5\x81\xC3\xB3\x64\xC5\xBA"},
+      {"\xD0\x9A\xD0\xB8\xD1\x97\xD0\xB2", "\xD0\x9A\xD0\xB8\xD1\x97\xD0\xB2"},
+      {"x\xED\xA0\xBD.log", "x\xEF\xBF\xBD.log"},
+  };
+  for (const auto& [name, shown] : cases) {
+    EXPECT_EQ(Folders().DisplayText(name), shown);
+  }
+  EXPECT_EQ(
+      Folders().DriveRowText({"D:", "\xD0\x9A\xD0\x98\xD0\x87\xD0\x92", TDriveKind::dkVolume}),
+      "d: [\xD0\xBA\xD0\xB8\xD1\x97\xD0\xB2]");  // КИЇВ in lower case
 }
 
 TEST(WindowsFoldersTest, SubfoldersLeaveOutHiddenAndSystemOnes) {

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <map>
 #include <set>
@@ -319,8 +320,10 @@ TEST_F(LogwerScore, WritesTheResultsOfTheSampleContest) {
        {"{\"line\":12,\"class\":\"busted-exchange\",\"matched\":{\"file\":\"SP5ABC.cbr\",\"line\":"
         "14}}",
         "{\"line\":13,\"class\":\"unique\"}", "{\"line\":13,\"class\":\"nil\"}",
-        "{\"line\":18,\"class\":\"nolog-counted\"}", "{\"line\":17,\"class\":\"dupe\"}",
-        "{\"line\":14,\"class\":\"invalid\"}",
+        "{\"line\":18,\"class\":\"nolog-counted\"}",
+        // A dupe and a line on a band outside the contest each match the other log's line.
+        "{\"line\":17,\"class\":\"dupe\",\"matched\":{\"file\":\"DL1ABC.cbr\",\"line\":14}}",
+        "{\"line\":14,\"class\":\"invalid\",\"matched\":{\"file\":\"OK1RR.log\",\"line\":13}}",
         "{\"file\":\"SP7KTE.log\",\"rejected\":\"adif\",\"contacts\":[]}"}) {
     EXPECT_NE(json.find(contact), std::string::npos) << contact;
   }
@@ -362,11 +365,11 @@ TEST_F(LogwerScore, WritesTheResultsOfTheSampleEdiContest) {
             std::string::npos);
   const std::string& csv = outputs.at("results.csv");
   for (const char* row :
-       {",ODX (km),ODX call,ODX locator\r\n", "2M SINGLE-OP,1,SP9XYZ,SP9XYZ.edi,1498,1007,",
-        "2M SINGLE-OP,3,OK1ABC,OK1ABC.log,",
+       {",ODX (km),ODX call,ODX locator,Superseded by\r\n",
+        "2M SINGLE-OP,1,SP9XYZ,SP9XYZ.edi,1498,1007,", "2M SINGLE-OP,3,OK1ABC,OK1ABC.log,",
         "432 SINGLE-OP,1,SP9XYZ,SP9XYZ_432.edi,"
         "186,186,",
-        ",315,OK1ABC,JO70ND\r\n"}) {
+        ",315,OK1ABC,JO70ND,\r\n"}) {
     EXPECT_NE(csv.find(row), std::string::npos) << row;
   }
   const std::string& json = outputs.at("crosscheck.json");
@@ -460,10 +463,19 @@ TEST_F(LogwerScore, NamesTheReportsOfOneStationInTheOrderOfItsFileNames) {
   if (!HaveDataFiles()) {
     GTEST_SKIP() << "the results need hamradio-files";
   }
-  ASSERT_EQ(RunScore(scratch_, {"--lang", "en", logs_}).ExitStatus, 0);
-  EXPECT_NE(scratch_.Read("logs/_logwer_wyniki/SP1AAA.txt").find("\r\nFile: Z.cbr\r\n"),
+  // Of the two logs the one written last counts and is named first, whatever its name.
+  const auto written = fs::last_write_time(scratch_.PathOf("logs/Z.cbr"));
+  fs::last_write_time(scratch_.PathOf("logs/a.cbr"), written + std::chrono::hours(1));
+  const TRunResult results = RunScore(scratch_, {"--lang", "en", logs_});
+  ASSERT_EQ(results.ExitStatus, 0);
+  EXPECT_EQ(results.Output.substr(0, results.Output.find("Logs:")),
+            logs_ + "/Z.cbr: replaced by " + logs_ + "/a.cbr, a later log of SP1AAA\n");
+  EXPECT_NE(results.Output.find("Logs: 1, replaced: 1, rejected: 0"), std::string::npos);
+  EXPECT_NE(scratch_.Read("logs/_logwer_wyniki/SP1AAA.txt").find("\r\nFile: a.cbr\r\n"),
             std::string::npos);
-  EXPECT_NE(scratch_.Read("logs/_logwer_wyniki/SP1AAA-2.txt").find("\r\nFile: a.cbr\r\n"),
+  EXPECT_NE(scratch_.Read("logs/_logwer_wyniki/SP1AAA-2.txt")
+                .find("\r\nFile: Z.cbr\r\n\r\nreplaced: a.cbr, a later log of the same station "
+                      "SP1AAA, replaces this one"),
             std::string::npos);
 }
 

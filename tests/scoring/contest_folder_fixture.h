@@ -1,6 +1,8 @@
 #pragma once
 
 #include <algorithm>
+#include <chrono>
+#include <filesystem>
 #include <map>
 #include <memory>
 #include <optional>
@@ -13,6 +15,7 @@
 #include "scoring/crosscheck/cross_check.h"
 #include "scoring/definition/contest_definition_reader.h"
 #include "scoring/logs/log_folder_read.h"
+#include "scoring/logs/superseded_logs.h"
 #include "support/temp_folder.h"
 
 namespace logwer::testing {
@@ -65,6 +68,14 @@ class TContestFolder {
     text += "END-OF-LOG:\r\n";
     WriteFile(file.empty() ? call + ".cbr" : file, text);
   }
+  // Makes the file later written than the other by seconds (earlier when negative). Both times
+  // are set, as some systems read them to the second only.
+  void WrittenLater(const std::string& later, const std::string& other, int seconds) const {
+    const auto written = std::filesystem::last_write_time(folder_.PathOf(other));
+    std::filesystem::last_write_time(folder_.PathOf(other), written);
+    std::filesystem::last_write_time(folder_.PathOf(later),
+                                     written + std::chrono::seconds(seconds));
+  }
   void WriteFile(const std::string& name, const std::string& text) {
     folder_.Write(name, text);
     if (std::find(files_.begin(), files_.end(), name) == files_.end()) {
@@ -85,15 +96,15 @@ class TContestFolder {
     names_ = std::make_unique<TNameTable>();
     ReadLogFolder(folder_.Path(), files, definition_, *names_, countries, threads,
                   [&](TParsedLog&& log) { logs_.push_back(std::move(log)); });
+    MarkSupersededLogs(logs_);
     check_ = CrossCheckLogs(logs_, definition_, *names_, known, threads);
     return check_;
   }
 
   // "FILE:LINE" of a contact.
   std::string Where(TContactIndex contact) const {
-    const std::size_t log = check_.LogOf(contact);
-    return logs_[log].FileName + ":" +
-           std::to_string(logs_[log].Contacts.Contacts[contact - check_.LogStart[log]].Line);
+    return logs_[check_.LogOf(contact)].FileName + ":" +
+           std::to_string(check_.ContactOf(logs_, contact).Line);
   }
   // A reading as the tables write it: "class" or "class FILE:LINE".
   std::string Shown(TContactClass contactClass, TContactIndex partner) const {
@@ -101,10 +112,10 @@ class TContestFolder {
     return partner == kNoContact ? text : text + " " + Where(partner);
   }
 
-  // Every contact of every log: "FILE:LINE class [FILE:LINE]", with " *" when it counts.
+  // Every QSO line of every log: "FILE:LINE class [FILE:LINE]", with " *" when it counts.
   std::vector<std::string> Outcome() const {
     std::vector<std::string> lines;
-    for (TContactIndex c = 0; c < check_.Classes.size(); ++c) {
+    for (TContactIndex c = 0; c < check_.LogStart.back(); ++c) {
       lines.push_back(Where(c) + " " + Shown(check_.Classes[c], check_.Partners[c]) +
                       (check_.Marked(c, TCrossCheck::kCounts) ? " *" : ""));
     }

@@ -2,6 +2,8 @@
 // file, and its "Start" without a folder and "Info" boxes.
 #include <QAbstractButton>
 #include <QDateEdit>
+#include <QIcon>
+#include <QImage>
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QTest>
@@ -33,6 +35,7 @@ class TestMainWindow : public QObject {
   void DatePickerShowsShortDateFormat();
   void WindowsHaveFixedSizeAndTheirButtons_data();
   void WindowsHaveFixedSizeAndTheirButtons();
+  void WindowsShowThePackagesIcon();
 };
 
 void TestMainWindow::FirstStartHoldsInitialControls_data() {
@@ -256,6 +259,24 @@ void TestMainWindow::WindowsHaveFixedSizeAndTheirButtons() {
   QVERIFY(flags.testFlag(Qt::WindowMinimizeButtonHint));
   QVERIFY(flags.testFlag(Qt::WindowCloseButtonHint));
   QCOMPARE(flags.testFlag(Qt::WindowMaximizeButtonHint), maximiseButton);
+}
+
+// Both windows show the icon the package installs for the desktop entry, at each size it has.
+void TestMainWindow::WindowsShowThePackagesIcon() {
+  TProgramFixture program;
+  for (QWidget* window :
+       {static_cast<QWidget*>(&program.Form1()), static_cast<QWidget*>(&program.Form2())}) {
+    const QIcon icon = window->windowIcon();
+    QVERIFY(!icon.isNull());
+    for (const int size : {48, 256}) {
+      const QImage package(QStringLiteral(LOGWER_PACKAGING_DIR "/logwer-%1.png").arg(size));
+      QVERIFY(!package.isNull());
+      QCOMPARE(icon.pixmap(QSize(size, size))
+                   .toImage()
+                   .convertToFormat(QImage::Format_ARGB32_Premultiplied),
+               package.convertToFormat(QImage::Format_ARGB32_Premultiplied));
+    }
+  }
 }
 
 LOGWER_UI_TEST_MAIN(TestMainWindow)

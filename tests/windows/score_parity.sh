@@ -18,9 +18,8 @@
 # Right on Windows, so left out here: a folder (of logs, or --out's) missing along with the folder
 # it would be in is the system's error 3 on Windows, "Invalid filename" as the Windows program
 # always said, and ENOENT, error 2, "File not found", on Linux; the missing folder below is one
-# whose parent is there. And a file name with a letter the ANSI code page lacks cannot be opened
-# by the Windows program, whose file names are bytes of that code page; the Polish letters below
-# are read by a Polish Windows.
+# whose parent is there. File names are the system's own on both: Polish letters on an English
+# Windows and Cyrillic on any are read as Linux reads them.
 #
 # Locales and time zones. logwer-score.exe runs as a Polish Windows (code page 1250, decimal
 # comma, Polish sorting) or an American one, the Linux program in the C locale; the two run in
@@ -72,17 +71,21 @@ python3 "$source_dir/bench/contest_simulator.py" "$folders/simulated-vhf" --cont
 
 # A folder whose listing sorts its own way on each system and in each locale: a station's log sent
 # again (without its first contact) under a name with a hyphen, which Windows' order passes over,
-# and a name with Polish letters and a space.
+# and a name with Polish letters and a space. The log sent again is written a minute after the
+# first, so that it is the one that counts; every copy keeps the files' times.
 #   again SOURCE TARGET SENT-AGAIN RENAMED NEW-NAME
 again() {
   local source=$1 target=$2 log=$3 renamed=$4 name=$5
-  cp -r "$folders/$source" "$folders/$target"
+  local again=$folders/$target/${log%.*}-poprawiony.${log##*.}
+  cp -r --preserve=timestamps "$folders/$source" "$folders/$target"
   awk '!(/^QSO:/ && !dropped) { print } /^QSO:/ && !dropped { dropped = 1 }' \
-    "$folders/$target/$log" >"$folders/$target/${log%.*}-poprawiony.${log##*.}"
+    "$folders/$target/$log" >"$again"
+  touch -d "@$(($(stat -c %Y "$folders/$target/$log") + 60))" "$again"
   mv "$folders/$target/$renamed" "$folders/$target/$name"
 }
 again sample sample-again SP5ABC.cbr SP9XYZ.cbr 'SP9XYZ Łódź.cbr'
 again simulated-generic simulated-generic-again AA4CS.log K5WP.cbr 'K5WP Łódź.cbr'
+again sample sample-kyiv SP5ABC.cbr SP9XYZ.cbr 'SP9XYZ Київ.cbr'
 
 # A definition refused at its line 3: a period that ends before it starts.
 mkdir "$folders/bad-definition"
@@ -106,6 +109,9 @@ runs=(
   "the sample, by path, in English, elsewhere|sample|0|en|--contest contests/sp-dx-contest.toml --lang en --out results/sp-dx logs"
   "a simulated SP DX Contest|simulated-spdx|0|en|--contest sp-dx-contest logs"
   "a simulated generic contest, a log sent again, Polish letters|simulated-generic-again|0|pl|--contest generic --lang en logs"
+  "Polish letters on an English Windows|simulated-generic-again|0|en|--contest generic logs"
+  "a log named in Cyrillic, on an English Windows|sample-kyiv|0|en|--contest sp-dx-contest logs"
+  "a log named in Cyrillic, the check alone|sample-kyiv|1|pl|--check-only --contest sp-dx-contest logs"
   "a simulated IARU HF Championship|simulated-iaru|0|pl|--contest iaru-hf logs"
   "a simulated Kansas QSO Party|simulated-kansas|0|en|--contest kansas-qso-party --lang en logs"
   "the check alone, with findings|sample-again|1|pl|--check-only --contest sp-dx-contest logs"
@@ -172,7 +178,7 @@ for line in "${runs[@]}"; do
   for system in linux windows; do
     rm -rf "${work:?}/$system"
     mkdir -p "$work/$system/results"
-    [ "$folder" = - ] || cp -r "$folders/$folder" "$work/$system/logs"
+    [ "$folder" = - ] || cp -r --preserve=timestamps "$folders/$folder" "$work/$system/logs"
     cp -r "$source_dir/contests" "$work/$system/contests"
   done
 

@@ -33,7 +33,7 @@ std::string WideText(std::wstring_view text) {
 }  // namespace
 
 void EnterFolder(const std::string& path) {
-  if (!::SetCurrentDirectoryA(path.c_str())) {
+  if (!::SetCurrentDirectoryW(WideFromUtf8(path).c_str())) {
     throw std::runtime_error("cannot enter " + path);
   }
 }
@@ -68,7 +68,7 @@ TWinProgramFixture::~TWinProgramFixture() {
   windows_.reset();
   MSG quit{};
   ::PeekMessageW(&quit, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE);
-  ::SetCurrentDirectoryA("C:\\");
+  ::SetCurrentDirectoryW(L"C:\\");
 }
 
 TProgramEnvironment TWinProgramFixture::Environment(const TTempFolder& folder) {
@@ -77,13 +77,18 @@ TProgramEnvironment TWinProgramFixture::Environment(const TTempFolder& folder) {
 
 std::string TWinProgramFixture::RealPath(std::string_view name) const {
   const std::string path = folder_->PathOf(name);
-  char full[MAX_PATH + 1] = {};
-  char real[MAX_PATH + 1] = {};
-  if (::GetFullPathNameA(path.c_str(), MAX_PATH, full, nullptr) == 0 ||
-      ::GetLongPathNameA(full, real, MAX_PATH) == 0) {
+  std::wstring full(32768, L'\0');
+  std::wstring real(32768, L'\0');
+  const DWORD fullLength = ::GetFullPathNameW(
+      WideFromUtf8(path).c_str(), static_cast<DWORD>(full.size()), full.data(), nullptr);
+  const DWORD realLength = fullLength == 0 ? 0
+                                           : ::GetLongPathNameW(full.c_str(), real.data(),
+                                                                static_cast<DWORD>(real.size()));
+  if (realLength == 0) {
     throw std::runtime_error("cannot spell " + path);
   }
-  return real;
+  real.resize(realLength);
+  return Utf8FromWide(real);
 }
 
 TWinForm& TWinProgramFixture::Form1() {
@@ -132,7 +137,7 @@ std::vector<std::string> TWinProgramFixture::Rows(TWinForm& form, std::string_vi
 }
 
 std::string TWinProgramFixture::FolderRow() const {
-  return std::filesystem::path(folder_->Path()).filename().string();
+  return PathText(FileSystemPath(folder_->Path()).filename());
 }
 
 // What a mouse sends for a double click on the row: a click, then the second press, then its

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -122,6 +123,68 @@ TEST(WinFolderWindow, StoredFolderThatCannotBeEnteredLeavesTreeAtStart) {
   char current[MAX_PATH + 1] = {};
   ::GetCurrentDirectoryA(MAX_PATH, current);
   EXPECT_EQ(std::string(current), program.RealPath("start"));
+}
+
+// A stored folder deeper than MAX_PATH characters is entered at the start as any other: the tree
+// holds it, the list shows its logs and "Start" judges them; the tree moves on from it.
+TEST(WinFolderWindow, AStoredFolderBeyondMaxPathIsEnteredAndJudged) {
+  TBoxAnswerer answerer;
+  TTempFolder folder;
+  folder.MakeFolder("start");
+  std::string relative = "start";
+  for (int level = 0; level < 8; ++level) {
+    relative += "/zawody-krotkofalarskie-" + std::to_string(level) + "-xxxxxxxxxxxx";
+    folder.MakeFolder(relative);
+  }
+  folder.MakeFolder(relative + "/inner");
+  folder.Write(relative + "/SP9LOD.cbr",
+               "QSO: 7012 CW 2007-10-01 1502 SP9LOD 599 AB12 SP2BBB 599 015\r\n");
+  std::string deep = folder.Path() + "\\" + relative;
+  std::replace(deep.begin(), deep.end(), '/', '\\');
+  ASSERT_GT(deep.size(), 300U);
+  folder.Write("logwer.ini", "[Parametry]\r\nKatalog=" + deep + "\r\n");
+  TWinProgramFixture program(folder, TWinProgramFixture::Environment(folder));
+  EXPECT_TRUE(answerer.Seen().empty()) << answerer.Texts().front();
+  EXPECT_EQ(program.FolderField(), deep);
+  program.Click(program.Form1(), "Button4");
+  EXPECT_EQ(TreeRows(program).back(), "inner");
+  EXPECT_EQ(program.ListedFiles(), TRows{"SP9LOD.cbr"});
+  program.Click(program.Form2(), "Button2");
+  program.Click(program.Form1(), "Button1");
+  EXPECT_EQ(answerer.Texts(), TRows{"Sprawdzanie zakończone!"});
+  EXPECT_NE(folder.Read(relative + "/_logwer.txt").find(" SP9LOD "), std::string::npos);
+  program.Click(program.Form1(), "Button4");
+  program.OpenRow("inner");
+  EXPECT_EQ(TreeRows(program).back(), "inner");
+  EXPECT_EQ(program.ListedFiles(), TRows{});
+}
+
+// The main window owns the folder window: one button on the taskbar, the program's, and the folder
+// window goes out of sight with the main window minimised and comes back with it; a folder window
+// the user had not shown stays hidden.
+TEST(WinFolderWindow, IsOwnedByTheMainWindowAndMinimisedWithIt) {
+  TBoxAnswerer answerer;
+  TWinProgramFixture program;
+  const HWND main = program.Form1().Handle();
+  const HWND folders = program.Form2().Handle();
+  EXPECT_EQ(::GetWindow(folders, GW_OWNER), main);
+  EXPECT_EQ(::GetWindow(main, GW_OWNER), nullptr);
+  EXPECT_EQ(::GetWindowLongPtrW(folders, GWL_EXSTYLE) & WS_EX_APPWINDOW, 0);
+
+  const auto minimiseAndRestore = [&](bool shown) {
+    ::ShowWindow(main, SW_MINIMIZE);
+    program.Pump();
+    EXPECT_TRUE(::IsIconic(main));
+    EXPECT_FALSE(::IsWindowVisible(folders));
+    ::ShowWindow(main, SW_RESTORE);
+    program.Pump();
+    EXPECT_EQ(::IsWindowVisible(folders) != FALSE, shown);
+  };
+  minimiseAndRestore(false);
+  program.Click(program.Form1(), "Button4");
+  ASSERT_TRUE(::IsWindowVisible(folders));
+  minimiseAndRestore(true);
+  EXPECT_TRUE(answerer.Seen().empty());
 }
 
 // Enter on a row of the tree opens it, as a double click does.

@@ -4,11 +4,13 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include <algorithm>
 #include <ostream>
 #include <string>
 #include <vector>
 
 #include "forms/window_description.h"
+#include "windows/program_run.h"
 #include "winui/box_answerer.h"
 #include "winui/program_fixture.h"
 
@@ -114,6 +116,66 @@ INSTANTIATE_TEST_SUITE_P(
                       // Enter on a box that is no button presses nothing.
                       TEnterCase{"CheckBox1", {}, false}),
     [](const ::testing::TestParamInfo<TEnterCase>& info) { return info.param.Button; });
+
+// After every box (Info, the end of a run, an error) the focus is back on the control that had it,
+// in the window that was active, so that Tab, Space, Enter and Alt+F4 go on working without a
+// click.
+struct TFocusCase {
+  const char* Name;
+  bool FolderWindow;    // the box comes from the folder window
+  const char* Control;  // focused, then pressed with Space (or Enter in the tree)
+  bool ChooseFolderFirst;
+  std::vector<std::string> Boxes;
+  friend void PrintTo(const TFocusCase& value, std::ostream* out) { *out << value.Name; }
+};
+
+class WinFocusAfterBox : public ::testing::TestWithParam<TFocusCase> {};
+
+TEST_P(WinFocusAfterBox, ReturnsToTheControlThatHadIt) {
+  const TFocusCase& test = GetParam();
+  TBoxAnswerer answerer({TAnswer::Press(VK_RETURN)});
+  TWinProgramFixture program;
+  program.Folder().MakeFolder("logs");
+  if (test.ChooseFolderFirst) {
+    program.ChooseFolder("logs");
+  }
+  if (test.FolderWindow) {
+    program.Click(program.Form1(), "Button4");
+    // The row of a folder that is gone by the time it is opened.
+    program.Folder().MakeFolder("gone");
+    program.OpenRow(program.FolderRow());
+    ::RemoveDirectoryW(WideOf(program.RealPath("gone")).c_str());
+  }
+  TWinForm& form = test.FolderWindow ? program.Form2() : program.Form1();
+  form.ShowForm();
+  Focus(form, test.Control);
+  if (test.FolderWindow) {
+    const HWND tree = form.ControlHandle(test.Control);
+    const std::vector<std::string> rows = program.Rows(form, test.Control);
+    ::SendMessageW(tree, LB_SETCURSEL, std::find(rows.begin(), rows.end(), "gone") - rows.begin(),
+                   0);
+    program.PressKey(VK_RETURN);
+  } else {
+    program.PressKey(VK_SPACE);
+  }
+  ASSERT_EQ(answerer.Texts().size(), test.Boxes.size());
+  EXPECT_EQ(answerer.Texts().back().substr(0, test.Boxes.back().size()), test.Boxes.back());
+  EXPECT_EQ(::GetActiveWindow(), form.Handle());
+  EXPECT_EQ(::GetFocus(), form.ControlHandle(test.Control));
+  program.PressKey(VK_TAB);  // and the keyboard walks on from there
+  EXPECT_NE(::GetFocus(), form.ControlHandle(test.Control));
+  EXPECT_NE(::GetFocus(), nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Boxes, WinFocusAfterBox,
+    ::testing::Values(
+        TFocusCase{"Info", false, "Button2", false, {"Program sprawdzający logi"}},
+        TFocusCase{"NoFolder", false, "Button1", false, {"Brak katalogu źródłowego!"}},
+        TFocusCase{"EndOfRun", false, "Button1", true, {"Sprawdzanie zakończone!"}},
+        TFocusCase{
+            "ErrorInTheFolderWindow", true, "DirectoryListBox1", false, {"Invalid filename"}}),
+    [](const ::testing::TestParamInfo<TFocusCase>& info) { return info.param.Name; });
 
 }  // namespace
 }  // namespace logwer::testing

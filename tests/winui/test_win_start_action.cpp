@@ -111,7 +111,9 @@ TEST(WinStartAction, WritesSameReportAsLogwerCheck) {
       RunProgram("\"" + ProgramPath(LOGWER_CHECK_PROGRAM) + "\" --settings \"" +
                  folder.PathOf("logwer.ini") + "\" \"" + folder.PathOf("copy") + "\"");
   EXPECT_EQ(status, 1U);  // findings
-  EXPECT_EQ(folder.Read("copy/_logwer.txt"), report);
+  EXPECT_EQ(folder.Read("copy/_logwer.txt"), report)
+      << "with " << folder.Read("logwer.ini") << "in the user's short date format now "
+      << TShortDateFormat::FromLocale().Pattern;
 }
 
 // A log another program holds open for writing ends the run with the error box; the bar stays

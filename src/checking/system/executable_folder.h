@@ -7,7 +7,7 @@ namespace logwer {
 
 // The folder of the running executable, with its closing separator: where a copy of the program
 // keeps its settings and, on Windows, the data files it ships with. File-system bytes (on Windows
-// in the ANSI code page). Raises std::system_error when the system cannot say.
+// UTF-8). Raises std::system_error when the system cannot say.
 std::string ExecutableFolder();
 
 }  // namespace logwer

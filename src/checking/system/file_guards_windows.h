@@ -18,7 +18,7 @@ inline constexpr int kAccessDenied = ERROR_ACCESS_DENIED;
 // system finds under any folder) or a pipe is never read or written.
 inline void RequireDiskFile(HANDLE file) {
   // A type the system cannot tell comes with NO_ERROR, a failure with its code; what the last
-  // call left behind (CreateFileA's ERROR_ALREADY_EXISTS, say) must not pass for either.
+  // call left behind (CreateFileW's ERROR_ALREADY_EXISTS, say) must not pass for either.
   ::SetLastError(NO_ERROR);
   const DWORD type = ::GetFileType(file);
   if (type == FILE_TYPE_DISK) {
@@ -30,7 +30,7 @@ inline void RequireDiskFile(HANDLE file) {
   throw EInOutError(kAccessDenied);
 }
 
-// Takes what CreateFileA returned: raises its error when nothing was opened, and refuses what is
+// Takes what CreateFileW returned: raises its error when nothing was opened, and refuses what is
 // no file on a disk (closing it again).
 inline TRawFile TakeDiskFile(HANDLE handle) {
   if (handle == INVALID_HANDLE_VALUE) {

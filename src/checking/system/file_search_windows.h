@@ -5,7 +5,7 @@
 
 namespace logwer {
 
-// A search of a folder's entries (FindFirstFileA), closed when it goes.
+// A search of a folder's entries (FindFirstFileW), closed when it goes.
 class TFileSearch {
  public:
   explicit TFileSearch(HANDLE handle) : handle_(handle) {}

@@ -1,4 +1,4 @@
-// Folders and their entries on Windows: listed, made, moved and removed through the ANSI functions,
+// Folders and their entries on Windows: listed, made, moved and removed through the wide functions,
 // every failure raised with its code.
 #include <windows.h>
 
@@ -7,6 +7,7 @@
 #include "checking/system/folder_entries.h"
 #include "checking/system/last_io_error.h"
 #include "checking/system/raw_file.h"
+#include "checking/system/wide_path_windows.h"
 
 namespace logwer {
 
@@ -20,7 +21,7 @@ bool IsSeparator(char c) {
 
 // A junction or a symbolic link is a reparse point: never taken for the folder it leads to.
 TPathKind PathKind(const std::string& path) {
-  const DWORD attributes = ::GetFileAttributesA(path.c_str());
+  const DWORD attributes = ::GetFileAttributesW(WidePath(path).c_str());
   if (attributes == INVALID_FILE_ATTRIBUTES) {
     const DWORD error = ::GetLastError();
     if (error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND) {
@@ -36,22 +37,23 @@ TPathKind PathKind(const std::string& path) {
 }
 
 std::vector<TFolderEntry> FolderEntries(const std::string& folder) {
-  WIN32_FIND_DATAA found{};
-  const HANDLE handle = ::FindFirstFileA(JoinPath(folder, "*").c_str(), &found);
+  WIN32_FIND_DATAW found{};
+  const HANDLE handle = ::FindFirstFileW(WidePath(JoinPath(folder, "*")).c_str(), &found);
   if (handle == INVALID_HANDLE_VALUE) {
     ThrowLastIoError();
   }
   const TFileSearch search(handle);
   std::vector<TFolderEntry> entries;
   do {
-    std::string name = found.cFileName;
-    if (name != "." && name != "..") {
+    const std::wstring_view wide = found.cFileName;
+    if (wide != L"." && wide != L"..") {
       const DWORD attributes = found.dwFileAttributes;
       const bool folderProper = (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0 &&
                                 (attributes & FILE_ATTRIBUTE_REPARSE_POINT) == 0;
-      entries.push_back({std::move(name), folderProper ? TPathKind::kFolder : TPathKind::kOther});
+      entries.push_back(
+          {PathFromWide(wide), folderProper ? TPathKind::kFolder : TPathKind::kOther});
     }
-  } while (::FindNextFileA(search.Get(), &found));
+  } while (::FindNextFileW(search.Get(), &found));
   if (::GetLastError() != ERROR_NO_MORE_FILES) {
     ThrowLastIoError();
   }
@@ -59,8 +61,8 @@ std::vector<TFolderEntry> FolderEntries(const std::string& folder) {
 }
 
 TRawFile CreateNewFile(const std::string& path) {
-  const HANDLE handle = ::CreateFileA(path.c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr,
-                                      CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
+  const HANDLE handle = ::CreateFileW(WidePath(path).c_str(), GENERIC_WRITE, FILE_SHARE_READ,
+                                      nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
   if (handle == INVALID_HANDLE_VALUE) {
     ThrowLastIoError();
   }
@@ -68,7 +70,7 @@ TRawFile CreateNewFile(const std::string& path) {
 }
 
 bool MakeFolder(const std::string& path) {
-  if (::CreateDirectoryA(path.c_str(), nullptr)) {
+  if (::CreateDirectoryW(WidePath(path).c_str(), nullptr)) {
     return true;
   }
   if (::GetLastError() == ERROR_ALREADY_EXISTS) {
@@ -78,19 +80,19 @@ bool MakeFolder(const std::string& path) {
 }
 
 void MovePath(const std::string& from, const std::string& to) {
-  if (!::MoveFileExA(from.c_str(), to.c_str(), 0)) {
+  if (!::MoveFileExW(WidePath(from).c_str(), WidePath(to).c_str(), 0)) {
     ThrowLastIoError();
   }
 }
 
 void RemoveFile(const std::string& path) {
-  if (!::DeleteFileA(path.c_str())) {
+  if (!::DeleteFileW(WidePath(path).c_str())) {
     ThrowLastIoError();
   }
 }
 
 void RemoveEmptyFolder(const std::string& path) {
-  if (!::RemoveDirectoryA(path.c_str())) {
+  if (!::RemoveDirectoryW(WidePath(path).c_str())) {
     ThrowLastIoError();
   }
 }

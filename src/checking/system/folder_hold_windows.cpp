@@ -3,13 +3,14 @@
 
 #include "checking/system/folder_hold.h"
 #include "checking/system/last_io_error.h"
+#include "checking/system/wide_path_windows.h"
 
 namespace logwer {
 
 namespace {
 
 HANDLE OpenFolder(const std::string& path, DWORD share) {
-  return ::CreateFileA(path.c_str(), GENERIC_READ, share, nullptr, OPEN_EXISTING,
+  return ::CreateFileW(WidePath(path).c_str(), GENERIC_READ, share, nullptr, OPEN_EXISTING,
                        FILE_FLAG_BACKUP_SEMANTICS | FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
 }
 

@@ -17,16 +17,20 @@ namespace logwer {
 // cannot be read still says so.
 class TLogFile final : public TByteSource {
  public:
-  TLogFile(TRawFile file, std::uint64_t size) : file_(std::move(file)), size_(size) {}
+  // modifiedTime: when the file was last written, in nanoseconds since 1970.
+  TLogFile(TRawFile file, std::uint64_t size, std::int64_t modifiedTime = 0)
+      : file_(std::move(file)), size_(size), modifiedTime_(modifiedTime) {}
 
   std::size_t Read(char* buffer, std::size_t size) override;
   void Seek(std::uint64_t offset) override;
   // Closes the file; raises when that fails.
   void Close() { file_.Close(); }
+  std::int64_t ModifiedTime() const { return modifiedTime_; }
 
  private:
   TRawFile file_;
   std::uint64_t size_;
+  std::int64_t modifiedTime_;
   std::uint64_t position_ = 0;
   bool readOnce_ = false;
 };

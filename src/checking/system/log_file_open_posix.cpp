@@ -19,9 +19,10 @@ TLogFile OpenLogForReading(const std::string& path) {
     ThrowLastIoError();
   }
   TRawFile file(descriptor);
-  const off_t size = RequireRegularFile(descriptor).st_size;
+  const struct stat status = RequireRegularFile(descriptor);
   LockWholeFileWithoutWaiting(descriptor, F_RDLCK);
-  return TLogFile(std::move(file), static_cast<std::uint64_t>(size));
+  return TLogFile(std::move(file), static_cast<std::uint64_t>(status.st_size),
+                  std::int64_t{status.st_mtim.tv_sec} * 1000000000 + status.st_mtim.tv_nsec);
 }
 
 }  // namespace logwer

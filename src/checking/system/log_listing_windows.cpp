@@ -12,6 +12,7 @@
 #include "checking/system/last_io_error.h"
 #include "checking/system/name_sort_key.h"
 #include "checking/system/names_in_key_order.h"
+#include "checking/system/wide_path_windows.h"
 
 namespace logwer {
 
@@ -27,7 +28,7 @@ constexpr DWORD kLeftOut = FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_HIDDEN | FI
 // A folder that cannot be entered fails as entering it does: 2 or 3 when it is missing, 267
 // (ERROR_DIRECTORY) when the name is a file's.
 void RequireFolder(const std::string& folder) {
-  const DWORD attributes = ::GetFileAttributesA(folder.c_str());
+  const DWORD attributes = ::GetFileAttributesW(WidePath(folder).c_str());
   if (attributes == INVALID_FILE_ATTRIBUTES) {
     ThrowLastIoError();
   }
@@ -54,9 +55,11 @@ bool EndsIn(const std::string& name, std::string_view ending) {
   return true;
 }
 
+// The names as the system gives them, in UTF-16: every name the folder holds, whatever the code
+// pages can spell.
 void AppendMatches(const std::string& folder, const char* mask, std::vector<std::string>& names) {
-  WIN32_FIND_DATAA found{};
-  const HANDLE handle = ::FindFirstFileA(JoinPath(folder, mask).c_str(), &found);
+  WIN32_FIND_DATAW found{};
+  const HANDLE handle = ::FindFirstFileW(WidePath(JoinPath(folder, mask)).c_str(), &found);
   if (handle == INVALID_HANDLE_VALUE) {
     if (::GetLastError() == ERROR_FILE_NOT_FOUND) {
       return;  // nothing matches
@@ -66,9 +69,9 @@ void AppendMatches(const std::string& folder, const char* mask, std::vector<std:
   const TFileSearch search(handle);
   do {
     if ((found.dwFileAttributes & kLeftOut) == 0) {
-      names.emplace_back(found.cFileName);
+      names.push_back(PathFromWide(found.cFileName));
     }
-  } while (::FindNextFileA(search.Get(), &found));
+  } while (::FindNextFileW(search.Get(), &found));
   if (::GetLastError() != ERROR_NO_MORE_FILES) {
     ThrowLastIoError();
   }
@@ -110,13 +113,7 @@ std::vector<std::string> ListLogFiles(const std::string& folder) {
   for (const char* mask : kLogMasks) {
     AppendMatches(folder, mask, matches);
   }
-  TKeyedNames keyed;  // sort key, name
-  keyed.reserve(matches.size());
-  for (std::string& name : matches) {
-    std::string key = NameSortKey(name);
-    keyed.emplace_back(std::move(key), std::move(name));
-  }
-  return NamesInKeyOrder(std::move(keyed));
+  return NamesInKeyOrder(Keyed(std::move(matches)));
 }
 
 }  // namespace logwer

@@ -3,7 +3,7 @@
 
 namespace logwer {
 
-// Nothing to do on Windows: the program opens its files through CreateFileA, whose handles never
+// Nothing to do on Windows: the program opens its files through CreateFileW, whose handles never
 // take the place of a standard stream, however the process was started.
 void OpenClosedStandardDescriptors() {}
 

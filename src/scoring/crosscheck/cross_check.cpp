@@ -1,17 +1,18 @@
-// The cross-check's work: the stations and their logs gathered, contacts matched one to one by
-// band and time, busted calls sought one edit away, and what the logs cannot decide marked so.
+// The cross-check's work: the stations and their logs gathered, their clocks estimated, every line
+// that reads as a contact matched one to one by band and time, busted calls sought one edit away,
+// each line's own class decided, and what the logs cannot decide marked so.
 #include "scoring/crosscheck/cross_check.h"
 
 #include <algorithm>
-#include <atomic>
-#include <memory>
 #include <mutex>
 #include <span>
 #include <tuple>
 
 #include "checking/system/parallel_for.h"
 #include "scoring/crosscheck/call_edits.h"
+#include "scoring/crosscheck/clock_offsets.h"
 #include "scoring/crosscheck/exchange_comparison.h"
+#include "scoring/crosscheck/nearest_matching.h"
 
 namespace logwer {
 
@@ -19,8 +20,11 @@ namespace {
 
 constexpr std::uint32_t kNoStation = 0xFFFFFFFF;
 constexpr std::uint32_t kNoRank = 0xFFFFFFFF;
+// How many of a left-over's candidates step 2 keeps, the best first; one whose kept candidates are
+// all taken when its turn comes is searched again.
+constexpr std::size_t kKeptCandidates = 8;
 
-// The logs of one call.
+// The logs of one call: after MarkSupersededLogs, one.
 struct TStation {
   TNameId Call = kNoName;
   std::vector<std::uint32_t> Logs;
@@ -35,6 +39,13 @@ enum class TPairing : std::uint8_t {
 struct TCandidate {
   TContactIndex Contact = kNoContact;
   TPairing Pairing = TPairing::kTheyBustedMine;
+};
+
+// The readings of a contested contact gathered so far.
+struct TReadingSet {
+  std::vector<TReading> Candidates;  // at most TCrossCheck::kKeptReadings
+  std::uint32_t Total = 0;           // the candidates met, its partner aside
+  bool MayLoseAll = false;
 };
 
 class TCrossChecker {
@@ -55,9 +66,17 @@ class TCrossChecker {
   }
 
   void Run() {
+    IndexExactly();
+    EstimateClocks();
     MatchExactly();
     PairLeftOvers();
-    ClassLeftOvers();
+    ClassContacts();
+    if (definition_.CrossCheck.MiscopyLoses == TMiscopyLoses::kBoth) {
+      LoseMiscopiedContacts();
+    }
+    if (definition_.Dupes.RepeatOfUncounted == TRepeatOfUncounted::kCounts) {
+      JudgeRepeats();
+    }
     FinishReadings();
   }
 
@@ -70,19 +89,28 @@ class TCrossChecker {
       result_.LogStart.push_back(result_.LogStart.back() +
                                  static_cast<TContactIndex>(log.Contacts.Contacts.size()));
     }
-    const TContactIndex total = result_.LogStart.back();
+    result_.ExtraStart.assign(1, result_.LogStart.back());
+    for (const TParsedLog& log : logs_) {
+      result_.ExtraStart.push_back(result_.ExtraStart.back() +
+                                   static_cast<TContactIndex>(log.XContacts.Contacts.size()));
+    }
+    const TContactIndex total = result_.ExtraStart.back();
+    qsoContacts_ = result_.LogStart.back();
     result_.Classes.assign(total, TContactClass::kNotInLog);
     result_.Partners.assign(total, kNoContact);
     result_.PartnerLines.assign(total, 0);
     result_.Marks.assign(total, 0);
+    result_.ClockOffsets.assign(logs_.size(), 0);
     std::vector<std::uint32_t>& logOf = result_.LogOfContact;
     logOf.resize(total);
     for (std::uint32_t log = 0; log < logs_.size(); ++log) {
       std::fill(logOf.begin() + result_.LogStart[log], logOf.begin() + result_.LogStart[log + 1],
                 log);
+      std::fill(logOf.begin() + result_.ExtraStart[log],
+                logOf.begin() + result_.ExtraStart[log + 1], log);
     }
     text_ = names.TextsById();
-    // Ties between two logs of one call are broken by their file names.
+    // Ties between lines are broken by their logs' file names.
     std::vector<std::uint32_t> byName(logs_.size());
     for (std::uint32_t log = 0; log < logs_.size(); ++log) {
       byName[log] = log;
@@ -98,35 +126,66 @@ class TCrossChecker {
 
   const TContact& ContactAt(TContactIndex contact) const {
     const std::uint32_t log = result_.LogOfContact[contact];
-    return logs_[log].Contacts.Contacts[contact - result_.LogStart[log]];
+    return contact < qsoContacts_
+               ? logs_[log].Contacts.Contacts[contact - result_.LogStart[log]]
+               : logs_[log].XContacts.Contacts[contact - result_.ExtraStart[log]];
   }
-  std::size_t Within(TContactIndex contact) const {
-    return contact - result_.LogStart[result_.LogOfContact[contact]];
-  }
-  const TContactList& ListOf(TContactIndex contact) const {
-    return logs_[result_.LogOfContact[contact]].Contacts;
-  }
+  std::size_t Within(TContactIndex contact) const { return result_.Within(contact); }
+  const TContactList& ListOf(TContactIndex contact) const { return result_.ListOf(logs_, contact); }
   std::uint32_t StationOf(TContactIndex contact) const {
     return stationOfLog_[result_.LogOfContact[contact]];
   }
-  TNameId OwnCall(TContactIndex contact) const { return stations_[StationOf(contact)].Call; }
+  TNameId OwnCall(TContactIndex contact) const {
+    const std::uint32_t station = StationOf(contact);
+    return station == kNoStation ? kNoName : stations_[station].Call;
+  }
   std::uint8_t ModeKey(const TContact& contact) const { return sameMode_ ? contact.Mode : 0; }
   std::uint32_t StationCalled(TNameId call) const {
     return call < stationOfCall_.size() ? stationOfCall_[call] : kNoStation;
   }
+  std::uint32_t FileRankOf(TContactIndex contact) const {
+    return fileRank_[result_.LogOfContact[contact]];
+  }
+  // The minute of a contact with its log's clock offset taken off.
+  std::uint32_t Minute(TContactIndex contact) const {
+    const std::uint32_t station = StationOf(contact);
+    const std::int64_t offset = station == kNoStation ? 0 : stationOffsets_[station];
+    return static_cast<std::uint32_t>(std::int64_t{ContactAt(contact).Minute} - offset);
+  }
 
-  // Whether a contact takes part in the matching at all.
-  bool Matchable(TContactIndex contact) const {
+  // A QSO line its log counts, as far as the log alone tells.
+  bool Valid(TContactIndex contact) const {
+    return !result_.IsExtra(contact) && ContactAt(contact).State == TContactState::kValid;
+  }
+  // A QSO line whose own class the matching decides: a valid one, or one refused only for its
+  // worked call, which a link makes a busted call. They take their candidates before the others.
+  bool Judged(TContactIndex contact) const {
+    if (result_.IsExtra(contact)) {
+      return false;
+    }
+    const TContactState state = ContactAt(contact).State;
+    return state == TContactState::kValid || state == TContactState::kBadWorkedCall;
+  }
+  std::uint8_t Rank(TContactIndex contact) const { return Judged(contact) ? 0 : 1; }
+
+  // Whether a line can be read as a contact of the station's log: a band, a time, a worked call
+  // other than the log's own, and a mode where the mode must agree.
+  bool Readable(TContactIndex contact) const {
+    if (StationOf(contact) == kNoStation) {
+      return false;
+    }
     const TContact& c = ContactAt(contact);
-    return c.State == TContactState::kValid && c.WorkedCall != OwnCall(contact);
+    return c.Band != kNoBand && c.Minute != 0 && c.WorkedCall != kNoName &&
+           c.WorkedCall != OwnCall(contact) && (!sameMode_ || c.Mode != kNoMode);
   }
 
   // The stations, numbered in the order of their calls' texts, so that a station's number is
-  // its rank wherever calls are compared.
+  // its rank wherever calls are compared. A superseded log is no station's.
   void FormStations() {
     std::vector<std::uint32_t> order;
     for (std::uint32_t log = 0; log < logs_.size(); ++log) {
-      if (logs_[log].Rejection == TRejection::kNone && logs_[log].CallId != kNoName) {
+      if (logs_[log].Rejection == TRejection::kNone && logs_[log].CallId != kNoName &&
+          logs_[log].SupersededBy == TParsedLog::kNotSuperseded) {
         order.push_back(log);
       }
     }
@@ -145,13 +204,18 @@ class TCrossChecker {
       stations_.back().Logs.push_back(log);
       stationOfLog_[log] = static_cast<std::uint32_t>(stations_.size() - 1);
     }
+    stationOffsets_.assign(stations_.size(), 0);
   }
 
-  // Calls every contact of a station's logs, in the order of its logs.
+  // Calls every line of a station's logs, QSO lines and X-QSO lines.
   template <typename TVisit>
   void ForEachContact(const TStation& station, TVisit visit) const {
     for (const std::uint32_t log : station.Logs) {
       for (TContactIndex contact = result_.LogStart[log]; contact < result_.LogStart[log + 1];
+           ++contact) {
+        visit(contact);
+      }
+      for (TContactIndex contact = result_.ExtraStart[log]; contact < result_.ExtraStart[log + 1];
            ++contact) {
         visit(contact);
       }
@@ -160,20 +224,86 @@ class TCrossChecker {
 
   void Mark(TContactIndex contact, std::uint8_t mark) { result_.Marks[contact] |= mark; }
 
+  // Two lines of one minute and one station told apart by what they say rather than where they
+  // stand: their exchanges slot by slot, a number by its value, a text by its text.
+  bool ExchangeBefore(TContactIndex a, TContactIndex b) const {
+    const TContactList& x = ListOf(a);
+    const TContactList& y = ListOf(b);
+    const std::span<const TExchangeKey> xKeys = x.KeysOf(Within(a));
+    const std::span<const TExchangeKey> yKeys = y.KeysOf(Within(b));
+    const std::span<const std::uint8_t> xChoices = x.ChoicesOf(Within(a));
+    const std::span<const std::uint8_t> yChoices = y.ChoicesOf(Within(b));
+    const std::size_t sent = definition_.Layout.Sent.size();
+    for (std::size_t slot = 0; slot < xKeys.size(); ++slot) {
+      if (xChoices[slot] != yChoices[slot]) {
+        return xChoices[slot] < yChoices[slot];
+      }
+      if (xKeys[slot] == yKeys[slot]) {
+        continue;
+      }
+      if (xKeys[slot] == kNoKey || yKeys[slot] == kNoKey) {
+        return xKeys[slot] == kNoKey;
+      }
+      const TExchangeField& named =
+          definition_.Fields[slot < sent ? definition_.Layout.Sent[slot]
+                                         : definition_.Layout.Received[slot - sent]];
+      const TExchangeField& field =
+          named.IsChoice() ? definition_.Fields[named.Choices[xChoices[slot]].Field] : named;
+      if (field.Compare == TCompareRule::kNumber) {
+        return xKeys[slot] < yKeys[slot];
+      }
+      if (const int order = text_[xKeys[slot]].compare(text_[yKeys[slot]]); order != 0) {
+        return order < 0;
+      }
+    }
+    return false;
+  }
+  // The order of two lines that time, band and mode leave tied: the lines their logs count
+  // first, then by the calls they worked, their exchanges, their files and last their places in
+  // them.
+  bool TieBefore(TContactIndex a, TContactIndex b) const {
+    if (Rank(a) != Rank(b)) {
+      return Rank(a) < Rank(b);
+    }
+    const TNameId x = ContactAt(a).WorkedCall;
+    const TNameId y = ContactAt(b).WorkedCall;
+    if (x != y) {
+      return text_[x] < text_[y];
+    }
+    if (ExchangeBefore(a, b) || ExchangeBefore(b, a)) {
+      return ExchangeBefore(a, b);
+    }
+    return std::make_tuple(FileRankOf(a), ContactAt(a).Line) <
+           std::make_tuple(FileRankOf(b), ContactAt(b).Line);
+  }
+
   // The class a contact gets matched with partner, which heard it right: its exchange decides.
   TContactClass ExchangeClass(TContactIndex contact, TContactIndex partner) const {
     return comparison_.Same(ListOf(contact), Within(contact), ListOf(partner), Within(partner))
                ? TContactClass::kConfirmed
                : TContactClass::kBustedExchange;
   }
-
-  void AddReading(TContactIndex contact, TReading reading) {
-    const std::lock_guard lock(readingsMutex_);
-    result_.Readings[contact].push_back(reading);
+  // Whether two contacts' compared fields agree both ways, as a confirmed contact's do.
+  bool ExchangesAgree(TContactIndex a, TContactIndex b) const {
+    return !comparison_.ComparesAny() ||
+           (comparison_.Same(ListOf(a), Within(a), ListOf(b), Within(b)) &&
+            comparison_.Same(ListOf(b), Within(b), ListOf(a), Within(a)));
   }
-  void MayLoseAll(TContactIndex contact) {
+
+  // Readings of a contested contact, all but its partner: up to kKeptReadings of them, and how
+  // many there were.
+  void AddReadings(TContactIndex contact, std::span<const TReading> readings, std::uint32_t total,
+                   bool mayLoseAll) {
+    Mark(contact, TCrossCheck::kContested);
     const std::lock_guard lock(readingsMutex_);
-    mayLoseAll_.push_back(contact);
+    TReadingSet& set = readings_[contact];
+    set.Total += total;
+    set.MayLoseAll = set.MayLoseAll || mayLoseAll;
+    for (const TReading& reading : readings) {
+      if (set.Candidates.size() < TCrossCheck::kKeptReadings) {
+        set.Candidates.push_back(reading);
+      }
+    }
   }
 
   // --- step 1: contacts that logged each other's calls -----------------------------------------
@@ -183,37 +313,37 @@ class TCrossChecker {
   // searched without reading the contacts.
   struct TEntry {
     std::uint64_t Key = 0;
-    std::uint32_t Minute = 0;
+    std::uint32_t Minute = 0;  // with the log's clock offset taken off
     TContactIndex Contact = kNoContact;
     std::uint32_t Line = 0;  // the contact's, read here rather than from the other log's contacts
+    bool Valid = false;
   };
   std::uint64_t GroupKey(std::uint32_t station, const TContact& c) const {
     return std::uint64_t{station} << 16 | std::uint64_t{c.Band} << 8 | ModeKey(c);
   }
-  // Entries of one key and minute, which only a contact in two modes or two logs of one call
-  // make, by the mode, then the contact's place (file, line).
+  // Entries of one key and minute, which only a contact in two modes, a dupe or a line of another
+  // state make, by the mode, the lines the log counts first, then the line.
   bool Before(const TEntry& a, const TEntry& b) const {
     if (a.Key != b.Key || a.Minute != b.Minute) {
       return a.Key != b.Key ? a.Key < b.Key : a.Minute < b.Minute;
     }
-    const TContact& x = ContactAt(a.Contact);
-    const TContact& y = ContactAt(b.Contact);
-    return std::make_tuple(x.Mode, fileRank_[result_.LogOfContact[a.Contact]], x.Line) <
-           std::make_tuple(y.Mode, fileRank_[result_.LogOfContact[b.Contact]], y.Line);
+    const std::uint8_t x = ContactAt(a.Contact).Mode;
+    const std::uint8_t y = ContactAt(b.Contact).Mode;
+    return x != y ? x < y : TieBefore(a.Contact, b.Contact);
   }
   void SortEntries(std::vector<TEntry>& entries) const {
     std::sort(entries.begin(), entries.end(),
               [this](const TEntry& a, const TEntry& b) { return Before(a, b); });
   }
 
-  void MatchExactly() {
-    std::vector<std::vector<TEntry>> exact(stations_.size());
+  void IndexExactly() {
+    exact_.resize(stations_.size());
     // How many stations' logs show each call, counted by each thread apart; beside each count
     // the last station that counted, so that a station counts a call once.
     std::vector<std::vector<std::uint32_t>> shown(threads_);
     std::vector<std::vector<std::uint32_t>> shownBy(threads_);
     ParallelFor(stations_.size(), threads_, [&](unsigned worker, std::size_t s) {
-      std::vector<TEntry>& index = exact[s];
+      std::vector<TEntry>& index = exact_[s];
       std::vector<std::uint32_t>& counts = shown[worker];
       std::vector<std::uint32_t>& countedBy = shownBy[worker];
       counts.resize(text_.size());
@@ -226,8 +356,8 @@ class TCrossChecker {
           ++counts[c.WorkedCall];
         }
         if (const std::uint32_t station = StationCalled(c.WorkedCall);
-            station != kNoStation && Matchable(contact)) {
-          index.push_back({GroupKey(station, c), c.Minute, contact, c.Line});
+            station != kNoStation && Readable(contact)) {
+          index.push_back({GroupKey(station, c), c.Minute, contact, c.Line, Valid(contact)});
         }
       });
       SortEntries(index);
@@ -241,23 +371,18 @@ class TCrossChecker {
         result_.Appearances[call] = count;
       }
     }
-    shown = {};
-    shownBy = {};
-    // Where each thread's search stands in each station's index: a thread takes the stations in
-    // their order, so the runs it looks for in another's index lie ever further on.
-    std::vector<std::vector<std::uint32_t>> cursors(
-        threads_, std::vector<std::uint32_t>(stations_.size(), kNoCursor));
-    ParallelFor(stations_.size(), threads_, [&](unsigned worker, std::size_t s) {
-      MatchStation(exact, cursors[worker], static_cast<std::uint32_t>(s));
-    });
   }
 
   static constexpr std::uint32_t kNoCursor = 0xFFFFFFFF;
 
-  // Each pair of stations is matched once, by the first of the two in the order of calls.
-  void MatchStation(const std::vector<std::vector<TEntry>>& exact,
-                    std::vector<std::uint32_t>& cursors, std::uint32_t s) {
-    const std::vector<TEntry>& index = exact[s];
+  // Calls visit(ours, theirs) for each band (and mode) on which station s and a station after it
+  // in the order of calls worked each other: the contacts of s's index with that station, and of
+  // that station's index with s. Each pair of stations is met once, by the first of the two;
+  // cursors (one a station, kNoCursor at first) keep where the search stands in each index, which
+  // a thread taking the stations in their order finds ever further on.
+  template <typename TVisit>
+  void ForEachGroup(std::uint32_t s, std::vector<std::uint32_t>& cursors, TVisit visit) const {
+    const std::vector<TEntry>& index = exact_[s];
     for (std::size_t begin = 0; begin < index.size();) {
       std::size_t end = begin + 1;
       while (end < index.size() && index[end].Key == index[begin].Key) {
@@ -266,42 +391,148 @@ class TCrossChecker {
       const std::uint64_t key = index[begin].Key;
       const auto w = static_cast<std::uint32_t>(key >> 16);
       if (w > s) {
-        const std::vector<TEntry>& theirs = exact[w];
-        const std::uint64_t theirKey = std::uint64_t{s} << 16 | (key & 0xFFFF);
-        std::uint32_t& at = cursors[w];
-        if (at == kNoCursor) {
-          at = static_cast<std::uint32_t>(
-              std::partition_point(theirs.begin(), theirs.end(),
-                                   [&](const TEntry& e) { return e.Key < theirKey; }) -
-              theirs.begin());
-        }
-        while (at < theirs.size() && theirs[at].Key < theirKey) {
-          ++at;
-        }
-        std::uint32_t high = at;
-        while (high < theirs.size() && theirs[high].Key == theirKey) {
-          ++high;
-        }
-        if (high != at) {
-          MatchGroup(std::span(index).subspan(begin, end - begin),
-                     std::span(theirs).subspan(at, high - at));
+        const std::span<const TEntry> theirs =
+            Group(exact_[w], std::uint64_t{s} << 16 | (key & 0xFFFF), cursors[w]);
+        if (!theirs.empty()) {
+          visit(std::span(index).subspan(begin, end - begin), theirs);
         }
       }
       begin = end;
     }
   }
 
-  void Pair(TContactIndex a, TContactIndex b) { Pair(a, ContactAt(a).Line, b, ContactAt(b).Line); }
+  // The entries of another station's index with the key: where it worked this one on the band.
+  // at is where the last such search in that index stopped; as a thread asks about ever later
+  // stations, the entries it looks for lie ever further on, found by steps that double from
+  // there, and it searches the whole index afresh only where they do not (kNoCursor, or a round
+  // begun anew).
+  static std::span<const TEntry> Group(const std::vector<TEntry>& index, std::uint64_t key,
+                                       std::uint32_t& at) {
+    const auto before = [&](const TEntry& e) { return e.Key < key; };
+    std::size_t low = 0;
+    std::size_t high = index.size();
+    if (at != kNoCursor && at <= index.size() && (at == 0 || index[at - 1].Key < key)) {
+      low = at;
+      high = at;
+      for (std::size_t step = 1; high < index.size() && index[high].Key < key; step *= 2) {
+        low = high + 1;
+        high = std::min(index.size(), low + step);
+      }
+    }
+    at = static_cast<std::uint32_t>(
+        std::partition_point(index.begin() + static_cast<std::ptrdiff_t>(low),
+                             index.begin() + static_cast<std::ptrdiff_t>(high), before) -
+        index.begin());
+    std::uint32_t end = at;
+    while (end < index.size() && index[end].Key == key) {
+      ++end;
+    }
+    return std::span(index).subspan(at, end - at);
+  }
+
+  // The differences of station s's valid contacts with each other station on a band, where both
+  // logs hold as many, in time order one with one, each plus the other station's offset.
+  void ClockDifferences(std::size_t s, std::vector<std::uint32_t>& cursors,
+                        const std::vector<std::int32_t>& offsets,
+                        std::vector<std::int32_t>& values) const {
+    const std::vector<TEntry>& index = exact_[s];
+    const auto valid = [](const TEntry& e) { return e.Valid; };
+    for (std::size_t begin = 0; begin < index.size();) {
+      std::size_t end = begin + 1;
+      while (end < index.size() && index[end].Key == index[begin].Key) {
+        ++end;
+      }
+      const std::span<const TEntry> ours = std::span(index).subspan(begin, end - begin);
+      begin = end;
+      const auto w = static_cast<std::uint32_t>(ours[0].Key >> 16);
+      const std::span<const TEntry> theirs =
+          Group(exact_[w], std::uint64_t{s} << 16 | (ours[0].Key & 0xFFFF), cursors[w]);
+      if (std::count_if(ours.begin(), ours.end(), valid) !=
+          std::count_if(theirs.begin(), theirs.end(), valid)) {
+        continue;
+      }
+      auto their = theirs.begin();
+      for (const TEntry& our : ours) {
+        if (!our.Valid) {
+          continue;
+        }
+        while (!their->Valid) {
+          ++their;
+        }
+        const std::int64_t difference = std::int64_t{our.Minute} - their->Minute;
+        ++their;
+        if (difference >= -kFarthestClockOffset && difference <= kFarthestClockOffset) {
+          values.push_back(static_cast<std::int32_t>(difference) + offsets[w]);
+        }
+      }
+    }
+  }
+
+  // Each log's clock offset, from its contacts that the other logs hold, taken off the times of
+  // its index.
+  void EstimateClocks() {
+    if (definition_.CrossCheck.ClockOffsets == TClockOffsets::kNone) {
+      return;
+    }
+    std::vector<std::vector<std::uint32_t>> cursors(
+        threads_, std::vector<std::uint32_t>(stations_.size(), kNoCursor));
+    stationOffsets_ = EstimateClockOffsets(
+        stations_.size(),
+        [&](unsigned worker, std::size_t s, const std::vector<std::int32_t>& offsets,
+            std::vector<std::int32_t>& values) {
+          ClockDifferences(s, cursors[worker], offsets, values);
+        },
+        tolerance_, threads_);
+    for (std::uint32_t log = 0; log < logs_.size(); ++log) {
+      if (stationOfLog_[log] != kNoStation) {
+        result_.ClockOffsets[log] = stationOffsets_[stationOfLog_[log]];
+      }
+    }
+    // An index holds one station's contacts: the same offset keeps its order.
+    ParallelFor(stations_.size(), threads_, [&](unsigned, std::size_t s) {
+      if (stationOffsets_[s] != 0) {
+        for (TEntry& entry : exact_[s]) {
+          entry.Minute =
+              static_cast<std::uint32_t>(std::int64_t{entry.Minute} - stationOffsets_[s]);
+        }
+      }
+    });
+  }
+
+  // What each thread's matching of one group needs, kept from group to group.
+  struct TScratch {
+    TNearestMatching Matching;
+    std::vector<const TEntry*> Ours;
+    std::vector<const TEntry*> Theirs;
+    std::vector<std::uint32_t> OurTimes;
+    std::vector<std::uint32_t> TheirTimes;
+    std::vector<std::uint32_t> Nearest;
+    std::vector<TReading> Readings;
+  };
+
+  void MatchExactly() {
+    std::vector<std::vector<std::uint32_t>> cursors(
+        threads_, std::vector<std::uint32_t>(stations_.size(), kNoCursor));
+    std::vector<TScratch> scratch(threads_);
+    ParallelFor(stations_.size(), threads_, [&](unsigned worker, std::size_t s) {
+      ForEachGroup(static_cast<std::uint32_t>(s), cursors[worker],
+                   [&](std::span<const TEntry> ours, std::span<const TEntry> theirs) {
+                     MatchGroup(ours, theirs, scratch[worker]);
+                   });
+    });
+  }
+
   void Pair(TContactIndex a, std::uint32_t aLine, TContactIndex b, std::uint32_t bLine) {
     result_.Partners[a] = b;
     result_.Partners[b] = a;
     result_.PartnerLines[a] = bLine;
     result_.PartnerLines[b] = aLine;
   }
+  void Pair(TContactIndex a, TContactIndex b) { Pair(a, ContactAt(a).Line, b, ContactAt(b).Line); }
 
   std::uint32_t Apart(TContactIndex a, TContactIndex b) const {
-    const std::uint32_t x = ContactAt(a).Minute;
-    const std::uint32_t y = ContactAt(b).Minute;
+    const std::uint32_t x = Minute(a);
+    const std::uint32_t y = Minute(b);
     return x > y ? x - y : y - x;
   }
 
@@ -312,92 +543,90 @@ class TCrossChecker {
   }
 
   // Matches the contacts of one station with another (ours) and of that one with it (theirs),
-  // on one band and mode: every two within the tolerance are candidates, taken the nearest in
-  // time first.
-  void MatchGroup(std::span<const TEntry> ours, std::span<const TEntry> theirs) {
-    auto apart = [](const TEntry& a, const TEntry& b) {
-      return a.Minute > b.Minute ? a.Minute - b.Minute : b.Minute - a.Minute;
-    };
-    if (ours.size() == 1 && theirs.size() == 1) {
-      if (apart(ours[0], theirs[0]) <= tolerance_) {
+  // on one band and mode: first the valid lines of both, then whatever is left of either.
+  void MatchGroup(std::span<const TEntry> ours, std::span<const TEntry> theirs, TScratch& scratch) {
+    // Most groups are one contact each way, both valid.
+    if (ours.size() == 1 && theirs.size() == 1 && ours[0].Valid && theirs[0].Valid) {
+      const std::uint32_t a = ours[0].Minute;
+      const std::uint32_t b = theirs[0].Minute;
+      if ((a > b ? a - b : b - a) <= tolerance_) {
         Match(ours[0], theirs[0]);
       }
       return;
     }
-    struct TPair {
-      std::uint32_t Apart;
-      std::size_t Our;
-      std::size_t Their;
+    auto select = [](std::span<const TEntry> entries, std::vector<const TEntry*>& selected,
+                     auto take) {
+      selected.clear();
+      for (const TEntry& entry : entries) {
+        if (take(entry)) {
+          selected.push_back(&entry);
+        }
+      }
     };
-    std::vector<TPair> pairs;
-    std::vector<std::uint32_t> ourDegree(ours.size());
-    std::vector<std::uint32_t> theirDegree(theirs.size());
-    for (std::size_t i = 0; i < ours.size(); ++i) {
-      for (std::size_t j = 0; j < theirs.size(); ++j) {
-        const std::uint32_t distance = apart(ours[i], theirs[j]);
-        if (distance <= tolerance_) {
-          pairs.push_back({distance, i, j});
-          ++ourDegree[i];
-          ++theirDegree[j];
-        }
-      }
+    const auto valid = [](const TEntry& e) { return e.Valid; };
+    select(ours, scratch.Ours, valid);
+    select(theirs, scratch.Theirs, valid);
+    MatchSelected(scratch);
+    const auto other = [](const TEntry& e) { return !e.Valid; };
+    if (std::none_of(ours.begin(), ours.end(), other) &&
+        std::none_of(theirs.begin(), theirs.end(), other)) {
+      return;  // a valid line left over has no valid candidate left either
     }
-    // Both lists are in time order: among pairs as near, the earlier come first.
-    std::stable_sort(pairs.begin(), pairs.end(),
-                     [](const TPair& a, const TPair& b) { return a.Apart < b.Apart; });
-    std::vector<bool> ourTaken(ours.size());
-    std::vector<bool> theirTaken(theirs.size());
-    for (const TPair& pair : pairs) {
-      if (!ourTaken[pair.Our] && !theirTaken[pair.Their]) {
-        ourTaken[pair.Our] = theirTaken[pair.Their] = true;
-        Match(ours[pair.Our], theirs[pair.Their]);
-      }
-    }
-    // Where a contact had two candidates, every contact its candidates reach could have been
-    // read another way.
-    std::vector<bool> ourContested(ours.size());
-    std::vector<bool> theirContested(theirs.size());
-    bool any = false;
-    for (const TPair& pair : pairs) {
-      if (ourDegree[pair.Our] > 1 || theirDegree[pair.Their] > 1) {
-        ourContested[pair.Our] = theirContested[pair.Their] = any = true;
-      }
-    }
-    for (bool grown = any; grown;) {
-      grown = false;
-      for (const TPair& pair : pairs) {
-        if (ourContested[pair.Our] != theirContested[pair.Their]) {
-          ourContested[pair.Our] = theirContested[pair.Their] = grown = true;
-        }
-      }
-    }
-    if (!any) {
+    const auto free = [this](const TEntry& e) { return result_.Partners[e.Contact] == kNoContact; };
+    select(ours, scratch.Ours, free);
+    select(theirs, scratch.Theirs, free);
+    MatchSelected(scratch);
+  }
+
+  // Every two of the selected within the tolerance are candidates, taken the nearest in time
+  // first; the contested among the lines judged get their readings.
+  void MatchSelected(TScratch& scratch) {
+    const std::vector<const TEntry*>& ours = scratch.Ours;
+    const std::vector<const TEntry*>& theirs = scratch.Theirs;
+    if (ours.empty() || theirs.empty()) {
       return;
     }
-    for (const TPair& pair : pairs) {
-      if (!ourContested[pair.Our]) {
-        continue;
+    if (ours.size() == 1 && theirs.size() == 1) {
+      const std::uint32_t a = ours[0]->Minute;
+      const std::uint32_t b = theirs[0]->Minute;
+      if ((a > b ? a - b : b - a) <= tolerance_) {
+        Match(*ours[0], *theirs[0]);
       }
-      const TContactIndex our = ours[pair.Our].Contact;
-      const TContactIndex their = theirs[pair.Their].Contact;
-      Mark(our, TCrossCheck::kContested);
-      Mark(their, TCrossCheck::kContested);
-      AddReading(our, {ExchangeClass(our, their), their});
-      AddReading(their, {ExchangeClass(their, our), our});
+      return;
     }
-    // A contact whose every candidate had another may be left without any.
+    scratch.OurTimes.clear();
+    scratch.TheirTimes.clear();
+    for (const TEntry* entry : ours) {
+      scratch.OurTimes.push_back(entry->Minute);
+    }
+    for (const TEntry* entry : theirs) {
+      scratch.TheirTimes.push_back(entry->Minute);
+    }
+    TNearestMatching& matching = scratch.Matching;
+    matching.Match(scratch.OurTimes, scratch.TheirTimes, tolerance_);
     for (std::size_t i = 0; i < ours.size(); ++i) {
-      if (ourContested[i] && std::all_of(pairs.begin(), pairs.end(), [&](const TPair& p) {
-            return p.Our != i || theirDegree[p.Their] > 1;
-          })) {
-        MayLoseAll(ours[i].Contact);
+      if (const std::uint32_t partner = matching.Partner(0, i);
+          partner != TNearestMatching::kNone) {
+        Match(*ours[i], *theirs[partner]);
       }
     }
-    for (std::size_t j = 0; j < theirs.size(); ++j) {
-      if (theirContested[j] && std::all_of(pairs.begin(), pairs.end(), [&](const TPair& p) {
-            return p.Their != j || ourDegree[p.Our] > 1;
-          })) {
-        MayLoseAll(theirs[j].Contact);
+    for (const int side : {0, 1}) {
+      const std::vector<const TEntry*>& mine = side == 0 ? ours : theirs;
+      const std::vector<const TEntry*>& other = side == 0 ? theirs : ours;
+      for (std::size_t i = 0; i < mine.size(); ++i) {
+        const TContactIndex contact = mine[i]->Contact;
+        if (!matching.Contested(side, i) || !Judged(contact)) {
+          continue;
+        }
+        matching.Nearest(side, i, TCrossCheck::kKeptReadings, scratch.Nearest);
+        scratch.Readings.clear();
+        for (const std::uint32_t candidate : scratch.Nearest) {
+          const TContactIndex with = other[candidate]->Contact;
+          scratch.Readings.push_back({ExchangeClass(contact, with), with});
+        }
+        const bool matched = matching.Partner(side, i) != TNearestMatching::kNone;
+        AddReadings(contact, scratch.Readings, matching.Candidates(side, i) - (matched ? 1 : 0),
+                    matching.MayLoseAll(side, i));
       }
     }
   }
@@ -405,20 +634,22 @@ class TCrossChecker {
   // --- step 2: busted calls among the contacts left over ---------------------------------------
 
   bool LeftOver(TContactIndex contact) const {
-    return Matchable(contact) && result_.Partners[contact] == kNoContact;
+    return Readable(contact) && result_.Partners[contact] == kNoContact;
   }
 
   // A station's left-overs are indexed by band, mode (where it counts) and time, in one key.
-  std::uint64_t TimeKey(const TContact& c) const {
-    return std::uint64_t{c.Band} << 40 | std::uint64_t{ModeKey(c)} << 32 | c.Minute;
+  std::uint64_t TimeKey(const TContact& c, std::uint32_t minute) const {
+    return std::uint64_t{c.Band} << 40 | std::uint64_t{ModeKey(c)} << 32 | minute;
   }
 
-  // The contacts of a station's left-overs on the band and mode of c within the tolerance of it.
+  // The contacts of a station's left-overs on the band and mode of a contact within the tolerance
+  // of it.
   template <typename TVisit>
-  void Near(std::uint32_t station, const TContact& c, TVisit visit) const {
+  void Near(std::uint32_t station, TContactIndex contact, TVisit visit) const {
     const std::vector<TEntry>& index = left_[station];
-    const std::uint64_t key = TimeKey(c);
-    const std::uint64_t from = c.Minute > tolerance_ ? key - tolerance_ : key - c.Minute;
+    const std::uint32_t minute = Minute(contact);
+    const std::uint64_t key = TimeKey(ContactAt(contact), minute);
+    const std::uint64_t from = minute > tolerance_ ? key - tolerance_ : key - minute;
     const std::uint64_t to = key + tolerance_;
     auto at = std::partition_point(index.begin(), index.end(),
                                    [&](const TEntry& e) { return e.Key < from; });
@@ -427,9 +658,20 @@ class TCrossChecker {
     }
   }
 
-  // The left-over contacts the contact could pair with, the one step 2 prefers first: the worked
-  // station's busted copies of our call before other stations one edit from the worked call,
+  // Whether a is a better candidate of contact than b: the worked station's busted copies of our
+  // call before other stations one edit from the worked call, then the lines their logs count,
   // then the nearest in time, then by the calls and what else the lines say.
+  bool Better(TContactIndex contact, const TCandidate& a, const TCandidate& b) const {
+    const auto x =
+        std::make_tuple(a.Pairing, Rank(a.Contact), Apart(contact, a.Contact), StationOf(a.Contact),
+                        Minute(a.Contact), ContactAt(a.Contact).Mode);
+    const auto y =
+        std::make_tuple(b.Pairing, Rank(b.Contact), Apart(contact, b.Contact), StationOf(b.Contact),
+                        Minute(b.Contact), ContactAt(b.Contact).Mode);
+    return x != y ? x < y : TieBefore(a.Contact, b.Contact);
+  }
+
+  // Every left-over contact the contact could pair with, whose exchange agrees, into found.
   void CandidatesOf(TContactIndex contact, std::vector<TCandidate>& found) const {
     found.clear();
     const TContact& c = ContactAt(contact);
@@ -437,9 +679,10 @@ class TCrossChecker {
     const std::uint32_t ownStation = StationOf(contact);
     const std::string_view ownText = text_[own];
     if (const std::uint32_t worked = StationCalled(c.WorkedCall); worked != kNoStation) {
-      Near(worked, c, [&](TContactIndex other) {
+      Near(worked, contact, [&](TContactIndex other) {
         const TNameId theirs = ContactAt(other).WorkedCall;
-        if (theirs != own && OneEditApart(text_[theirs], ownText)) {
+        if (theirs != own && OneEditApart(text_[theirs], ownText) &&
+            ExchangesAgree(contact, other)) {
           found.push_back({other, TPairing::kTheyBustedMine});
         }
       });
@@ -450,22 +693,12 @@ class TCrossChecker {
         if (station == ownStation) {
           continue;
         }
-        Near(station, c, [&](TContactIndex other) {
-          if (ContactAt(other).WorkedCall == own) {
+        Near(station, contact, [&](TContactIndex other) {
+          if (ContactAt(other).WorkedCall == own && ExchangesAgree(contact, other)) {
             found.push_back({other, TPairing::kIBustedTheirs});
           }
         });
       }
-    }
-    if (found.size() > 1) {
-      std::sort(found.begin(), found.end(), [&](const TCandidate& a, const TCandidate& b) {
-        const TContact& x = ContactAt(a.Contact);
-        const TContact& y = ContactAt(b.Contact);
-        return std::make_tuple(a.Pairing, Apart(contact, a.Contact), StationOf(a.Contact), x.Minute,
-                               x.Mode, fileRank_[result_.LogOfContact[a.Contact]], x.Line) <
-               std::make_tuple(b.Pairing, Apart(contact, b.Contact), StationOf(b.Contact), y.Minute,
-                               y.Mode, fileRank_[result_.LogOfContact[b.Contact]], y.Line);
-      });
     }
   }
 
@@ -516,12 +749,10 @@ class TCrossChecker {
     const std::vector<std::uint32_t> rank = CallRanks(worked);
 
     // The left-overs that may pair, indexed by station, and all of them in the order they are
-    // judged in: time, the two calls, band, mode, file and line.
+    // judged in: the lines judged first, then time, the two calls, band, mode, file and line.
     struct TJudged {
-      std::uint64_t First;   // minute, station
+      std::uint64_t First;   // rank, minute, station
       std::uint64_t Second;  // worked call's rank, band, mode
-      std::uint32_t FileRank;
-      std::uint32_t Line;
       TContactIndex Contact;
     };
     std::vector<std::vector<TJudged>> judgedBy(stations_.size());
@@ -530,11 +761,12 @@ class TCrossChecker {
       ForEachContact(stations_[s], [&](TContactIndex contact) {
         const TContact& c = ContactAt(contact);
         if (LeftOver(contact) && MayPair(c)) {
-          index.push_back({TimeKey(c), c.Minute, contact, c.Line});
+          const std::uint32_t minute = Minute(contact);
+          index.push_back({TimeKey(c, minute), minute, contact, c.Line, Valid(contact)});
           judgedBy[s].push_back(
-              {std::uint64_t{c.Minute} << 32 | s,
+              {std::uint64_t{Rank(contact)} << 63 | std::uint64_t{minute} << 24 | s,
                std::uint64_t{rank[c.WorkedCall]} << 32 | std::uint64_t{c.Band} << 8 | c.Mode,
-               fileRank_[result_.LogOfContact[contact]], c.Line, contact});
+               contact});
         }
       });
       SortEntries(index);
@@ -547,9 +779,10 @@ class TCrossChecker {
     if (judged.empty()) {
       return;
     }
-    std::sort(judged.begin(), judged.end(), [](const TJudged& a, const TJudged& b) {
-      return std::tie(a.First, a.Second, a.FileRank, a.Line) <
-             std::tie(b.First, b.Second, b.FileRank, b.Line);
+    std::sort(judged.begin(), judged.end(), [this](const TJudged& a, const TJudged& b) {
+      return std::tie(a.First, a.Second) != std::tie(b.First, b.Second)
+                 ? std::tie(a.First, a.Second) < std::tie(b.First, b.Second)
+                 : TieBefore(a.Contact, b.Contact);
     });
     std::vector<TContactIndex> order(judged.size());
     for (std::size_t k = 0; k < judged.size(); ++k) {
@@ -557,18 +790,29 @@ class TCrossChecker {
     }
     judged = {};
 
-    // Every left-over's candidates, found at once on all threads, in blocks of the order.
+    // Every left-over's best candidates and how many it has, found at once on all threads, in
+    // blocks of the order.
     constexpr std::size_t kBlock = 4096;
     const std::size_t blocks = (order.size() + kBlock - 1) / kBlock;
     std::vector<std::vector<std::uint32_t>> blockStarts(blocks);
+    std::vector<std::vector<std::uint32_t>> blockCounts(blocks);
     std::vector<std::vector<TCandidate>> blockCandidates(blocks);
     ParallelFor(blocks, threads_, [&](unsigned, std::size_t block) {
       std::vector<TCandidate> found;
       const std::size_t end = std::min(order.size(), (block + 1) * kBlock);
       for (std::size_t k = block * kBlock; k < end; ++k) {
+        const TContactIndex contact = order[k];
         blockStarts[block].push_back(static_cast<std::uint32_t>(blockCandidates[block].size()));
-        CandidatesOf(order[k], found);
-        blockCandidates[block].insert(blockCandidates[block].end(), found.begin(), found.end());
+        CandidatesOf(contact, found);
+        blockCounts[block].push_back(static_cast<std::uint32_t>(found.size()));
+        const auto better = [&](const TCandidate& a, const TCandidate& b) {
+          return Better(contact, a, b);
+        };
+        const std::size_t kept = std::min(found.size(), kKeptCandidates);
+        std::partial_sort(found.begin(), found.begin() + static_cast<std::ptrdiff_t>(kept),
+                          found.end(), better);
+        blockCandidates[block].insert(blockCandidates[block].end(), found.begin(),
+                                      found.begin() + static_cast<std::ptrdiff_t>(kept));
       }
       blockStarts[block].push_back(static_cast<std::uint32_t>(blockCandidates[block].size()));
     });
@@ -578,54 +822,69 @@ class TCrossChecker {
       return std::span(all).subspan(starts[k % kBlock],
                                     starts[k % kBlock + 1] - starts[k % kBlock]);
     };
+    auto count = [&](std::size_t k) { return blockCounts[k / kBlock][k % kBlock]; };
 
-    // Judged one after another: the first candidate still free is taken.
+    // Judged one after another: the best candidate still free is taken.
+    std::vector<TCandidate> found;
     for (std::size_t k = 0; k < order.size(); ++k) {
       const TContactIndex contact = order[k];
       if (result_.Partners[contact] != kNoContact) {
         continue;
       }
+      const TCandidate* chosen = nullptr;
       for (const TCandidate& candidate : candidates(k)) {
         if (result_.Partners[candidate.Contact] == kNoContact) {
-          PairOneEditOff(contact, candidate);
+          chosen = &candidate;
           break;
         }
+      }
+      if (chosen == nullptr && count(k) > candidates(k).size()) {
+        // Every kept one was taken: the best of the rest.
+        CandidatesOf(contact, found);
+        for (const TCandidate& candidate : found) {
+          if (result_.Partners[candidate.Contact] == kNoContact &&
+              (chosen == nullptr || Better(contact, candidate, *chosen))) {
+            chosen = &candidate;
+          }
+        }
+      }
+      if (chosen != nullptr) {
+        PairOneEditOff(contact, *chosen);
       }
     }
 
     // Where a left-over had more than one candidate, it and they could have been read otherwise;
-    // the relation is the same both ways, so each such one is met from its own side too.
-    // How many candidates each has, as far as it matters: none, one, or more.
+    // the relation is the same both ways, so each such one is met from its own side too. How
+    // many candidates each has, as far as it matters (none, one, more), and whether one of them
+    // has none but it.
     std::vector<std::uint8_t> degree(result_.Classes.size());
+    std::vector<bool> lonelyCandidate(result_.Classes.size());
     for (std::size_t k = 0; k < order.size(); ++k) {
-      degree[order[k]] = static_cast<std::uint8_t>(std::min<std::size_t>(candidates(k).size(), 2));
+      degree[order[k]] = static_cast<std::uint8_t>(std::min<std::uint32_t>(count(k), 2));
+      if (count(k) == 1) {
+        lonelyCandidate[candidates(k)[0].Contact] = true;
+      }
     }
+    std::vector<TReading> readings;
     for (std::size_t k = 0; k < order.size(); ++k) {
-      const std::span<const TCandidate> found = candidates(k);
-      if (found.size() < 2) {
+      const TContactIndex contact = order[k];
+      const std::span<const TCandidate> kept = candidates(k);
+      if (!Judged(contact) || kept.empty() ||
+          (degree[contact] < 2 &&
+           std::none_of(kept.begin(), kept.end(), [&](const TCandidate& candidate) {
+             return degree[candidate.Contact] > 1;
+           }))) {
         continue;
       }
-      const TContactIndex contact = order[k];
-      for (const TCandidate& candidate : found) {
-        Mark(contact, TCrossCheck::kContested);
-        Mark(candidate.Contact, TCrossCheck::kContested);
-        AddReading(contact, ReadingWith(contact, candidate));
-        // The candidate's own reading with this contact: the same pairing seen from its side.
-        AddReading(
-            candidate.Contact,
-            ReadingWith(candidate.Contact, {contact, candidate.Pairing == TPairing::kTheyBustedMine
-                                                         ? TPairing::kIBustedTheirs
-                                                         : TPairing::kTheyBustedMine}));
-      }
-      if (std::all_of(found.begin(), found.end(),
-                      [&](const TCandidate& candidate) { return degree[candidate.Contact] > 1; })) {
-        MayLoseAll(contact);
-      }
-      for (const TCandidate& candidate : found) {
-        if (degree[candidate.Contact] == 1) {
-          MayLoseAll(candidate.Contact);
+      readings.clear();
+      for (const TCandidate& candidate : kept) {
+        if (candidate.Contact != result_.Partners[contact] &&
+            readings.size() < TCrossCheck::kKeptReadings) {
+          readings.push_back(ReadingWith(contact, candidate));
         }
       }
+      const bool paired = result_.Partners[contact] != kNoContact;
+      AddReadings(contact, readings, count(k) - (paired ? 1 : 0), !lonelyCandidate[contact]);
     }
   }
 
@@ -642,9 +901,11 @@ class TCrossChecker {
     if (candidate.Pairing == TPairing::kTheyBustedMine) {
       result_.Classes[contact] = ExchangeClass(contact, other);
       result_.Classes[other] = TContactClass::kBustedCall;
+      Mark(contact, TCrossCheck::kCallBustedThere);
     } else {
       result_.Classes[contact] = TContactClass::kBustedCall;
       result_.Classes[other] = ExchangeClass(other, contact);
+      Mark(other, TCrossCheck::kCallBustedThere);
     }
   }
 
@@ -665,9 +926,9 @@ class TCrossChecker {
     }
   }
 
-  // --- step 3 and the classes of the rest ------------------------------------------------------
+  // --- step 3 and each line's own class --------------------------------------------------------
 
-  // What a matchable contact is when nothing pairs it.
+  // What a contact is when nothing pairs it.
   TContactClass UnpairedClass(TContactIndex contact, bool& counts, bool& unknown) const {
     const TContact& c = ContactAt(contact);
     counts = false;
@@ -678,79 +939,165 @@ class TCrossChecker {
     const auto shown = result_.Appearances.find(c.WorkedCall);
     const std::uint32_t logs = shown == result_.Appearances.end() ? 1 : shown->second;
     const TCrossCheckRules& rules = definition_.CrossCheck;
+    unknown = known_ != nullptr && !known_->Contains(text_[c.WorkedCall]);
+    if (!rules.CountNoLog) {
+      return TContactClass::kUnique;  // no contact with a station without a log counts
+    }
     if (logs >= 2 && logs >= rules.MinAppearances) {
       counts = true;
+      unknown = false;
       return TContactClass::kNoLogCounted;
     }
     counts = logs == 1 && rules.CountUniques && rules.MinAppearances <= 1;
-    unknown = known_ != nullptr && !known_->Contains(text_[c.WorkedCall]);
     return TContactClass::kUnique;
   }
+  // The class of the reading where a contested contact loses every candidate.
+  TContactClass LoneClass(TContactIndex contact) const {
+    if (ContactAt(contact).State == TContactState::kBadWorkedCall) {
+      return TContactClass::kInvalid;
+    }
+    bool counts = false;
+    bool unknown = false;
+    return UnpairedClass(contact, counts, unknown);
+  }
 
-  void ClassLeftOvers() {
+  // Each QSO line's class: its log's judgement where that takes it out, otherwise what the
+  // matching made of it. Where a repeat is judged by what became of the contact before it, a
+  // dupe's class is for now what it would be were it none.
+  void ClassContacts() {
+    const bool repeatsJudgedLater =
+        definition_.Dupes.RepeatOfUncounted == TRepeatOfUncounted::kCounts;
     ParallelFor(logs_.size(), threads_, [&](unsigned, std::size_t log) {
-      if (stationOfLog_[log] == kNoStation) {
-        for (TContactIndex contact = result_.LogStart[log]; contact < result_.LogStart[log + 1];
-             ++contact) {
-          result_.Classes[contact] = TContactClass::kInvalid;
-        }
-        return;
-      }
       for (TContactIndex contact = result_.LogStart[log]; contact < result_.LogStart[log + 1];
            ++contact) {
-        const TContact& c = ContactAt(contact);
-        if (c.State == TContactState::kInvalid) {
+        if (stationOfLog_[log] == kNoStation) {
           result_.Classes[contact] = TContactClass::kInvalid;
-        } else if (c.State == TContactState::kDupe) {
-          result_.Classes[contact] = TContactClass::kDupe;
-        } else if (const TContactIndex partner = result_.Partners[contact]; partner != kNoContact) {
-          const TContactClass contactClass = result_.Classes[contact];
-          if (contactClass == TContactClass::kConfirmed) {
+          continue;
+        }
+        const TContact& c = ContactAt(contact);
+        const bool paired = result_.Partners[contact] != kNoContact;
+        switch (c.State) {
+          case TContactState::kInvalid:
+            result_.Classes[contact] = TContactClass::kInvalid;
+            continue;
+          case TContactState::kBadWorkedCall:
+            if (!paired || result_.Classes[contact] != TContactClass::kBustedCall) {
+              result_.Classes[contact] = TContactClass::kInvalid;
+            }
+            continue;
+          case TContactState::kDupe:
+            if (!repeatsJudgedLater) {
+              result_.Classes[contact] = TContactClass::kDupe;
+              continue;
+            }
+            break;
+          case TContactState::kValid:
+            break;
+        }
+        if (paired) {
+          if (result_.Classes[contact] == TContactClass::kConfirmed) {
             Mark(contact, TCrossCheck::kCounts);
           }
-          if (contactClass != TContactClass::kBustedCall &&
-              result_.Classes[partner] == TContactClass::kBustedCall) {
-            Mark(contact, TCrossCheck::kCallBustedThere);
-          }
-        } else {
-          bool counts = false;
-          bool unknown = false;
-          result_.Classes[contact] = UnpairedClass(contact, counts, unknown);
-          if (counts) {
-            Mark(contact, TCrossCheck::kCounts);
-          }
-          if (unknown) {
-            Mark(contact, TCrossCheck::kUnknownCall);
-          }
-          if (c.WorkedCall == OwnCall(contact)) {
-            Mark(contact, TCrossCheck::kOwnCall);
-          }
+          continue;
+        }
+        bool counts = false;
+        bool unknown = false;
+        result_.Classes[contact] = UnpairedClass(contact, counts, unknown);
+        if (counts) {
+          Mark(contact, TCrossCheck::kCounts);
+        }
+        if (unknown && result_.Classes[contact] == TContactClass::kUnique) {
+          Mark(contact, TCrossCheck::kUnknownCall);
+        }
+        if (c.WorkedCall == OwnCall(contact)) {
+          Mark(contact, TCrossCheck::kOwnCall);
         }
       }
     });
   }
 
-  // Each contested contact's readings: the one taken, what could have paired it, and none at all
-  // where it could have lost every candidate; in the order of their classes, then of the files
-  // and lines of the contacts matched.
-  void FinishReadings() {
-    for (const TContactIndex contact : mayLoseAll_) {
-      bool counts = false;
-      bool unknown = false;
-      result_.Readings[contact].push_back({UnpairedClass(contact, counts, unknown), kNoContact});
+  // miscopy-loses = "both": a confirmed contact whose partner logged its call one edit off or
+  // miscopied a compared field of what it sent counts for neither side.
+  void LoseMiscopiedContacts() {
+    ParallelFor(logs_.size(), threads_, [&](unsigned, std::size_t log) {
+      for (TContactIndex contact = result_.LogStart[log]; contact < result_.LogStart[log + 1];
+           ++contact) {
+        const TContactIndex partner = result_.Partners[contact];
+        if (partner == kNoContact || !result_.Marked(contact, TCrossCheck::kCounts)) {
+          continue;
+        }
+        if (result_.Marked(contact, TCrossCheck::kCallBustedThere) ||
+            ExchangeClass(partner, contact) != TContactClass::kConfirmed) {
+          result_.Marks[contact] &= static_cast<std::uint8_t>(~TCrossCheck::kCounts);
+          Mark(contact, TCrossCheck::kLostToMiscopy);
+        }
+      }
+    });
+  }
+
+  // repeat-of-uncounted = "counts": of each station the log held a dupe of, in the order the dupe
+  // rule took them, a contact is a dupe only of one before it that counted (and within the repeat
+  // interval where the rules allow a repeat after it).
+  void JudgeRepeats() {
+    const std::uint32_t repeatAfter = definition_.Dupes.RepeatAfter;
+    std::vector<std::vector<std::pair<TContactIndex, TContactIndex>>> repeats(logs_.size());
+    ParallelFor(logs_.size(), threads_, [&](unsigned, std::size_t log) {
+      if (stationOfLog_[log] == kNoStation) {
+        return;
+      }
+      TContactIndex last = kNoContact;  // the last that counted
+      for (const std::uint32_t within : logs_[log].Repeats) {
+        if (within == TParsedLog::kEndOfRepeats) {
+          last = kNoContact;
+          continue;
+        }
+        const TContactIndex contact = result_.IndexOf(log, within);
+        const bool repeat =
+            last != kNoContact &&
+            (repeatAfter == 0 || ContactAt(contact).Minute < ContactAt(last).Minute + repeatAfter);
+        if (repeat) {
+          result_.Classes[contact] = TContactClass::kDupe;
+          result_.Marks[contact] &= static_cast<std::uint8_t>(
+              ~(TCrossCheck::kCounts | TCrossCheck::kLostToMiscopy | TCrossCheck::kContested |
+                TCrossCheck::kUnknownCall | TCrossCheck::kCallBustedThere));
+          repeats[log].emplace_back(contact, last);
+        } else if (result_.Marked(contact, TCrossCheck::kCounts)) {
+          last = contact;
+        }
+      }
+    });
+    for (const auto& part : repeats) {
+      for (const auto& [contact, repeated] : part) {
+        result_.RepeatOf.emplace(contact, repeated);
+        readings_.erase(contact);
+      }
     }
-    for (auto& [contact, readings] : result_.Readings) {
+  }
+
+  // Each contested contact's readings: the one taken, none at all where it could have lost
+  // every candidate, the others kept; in the order of their classes, then of the files and lines
+  // of the contacts matched.
+  void FinishReadings() {
+    for (auto& [contact, set] : readings_) {
+      std::vector<TReading>& readings = set.Candidates;
+      const std::uint32_t leftOut = set.Total - static_cast<std::uint32_t>(readings.size());
       readings.push_back({result_.Classes[contact], result_.Partners[contact]});
+      if (set.MayLoseAll) {
+        readings.push_back({LoneClass(contact), kNoContact});
+      }
       auto key = [&](const TReading& reading) {
         return reading.Partner == kNoContact
                    ? std::make_tuple(reading.Class, std::uint32_t{0}, std::uint32_t{0})
-                   : std::make_tuple(reading.Class,
-                                     fileRank_[result_.LogOfContact[reading.Partner]] + 1,
+                   : std::make_tuple(reading.Class, FileRankOf(reading.Partner) + 1,
                                      ContactAt(reading.Partner).Line);
       };
       std::sort(readings.begin(), readings.end(),
                 [&](const TReading& a, const TReading& b) { return key(a) < key(b); });
       readings.erase(std::unique(readings.begin(), readings.end()), readings.end());
+      if (leftOut != 0) {
+        result_.ReadingsLeftOut[contact] = leftOut;
+      }
+      result_.Readings[contact] = std::move(readings);
     }
   }
 
@@ -763,16 +1110,18 @@ class TCrossChecker {
   const std::uint32_t tolerance_;
   const bool sameMode_;
 
-  std::vector<std::uint32_t> logOf_;     // by contact
+  TContactIndex qsoContacts_ = 0;        // the QSO lines of all logs; the X-QSO lines after them
   std::vector<std::string_view> text_;   // by name id
   std::vector<std::uint32_t> fileRank_;  // by log: its place among the file names
   std::vector<TStation> stations_;       // in the order of their calls
   std::vector<std::uint32_t> stationOfLog_;
   std::vector<std::uint32_t> stationOfCall_;  // by name id
+  std::vector<std::int32_t> stationOffsets_;  // by station: its clock's minutes ahead
+  std::vector<std::vector<TEntry>> exact_;    // by station, the contacts step 1 matches
   std::vector<std::vector<TEntry>> left_;     // by station, its left-overs of step 1 that may pair
   std::unordered_map<TNameId, std::vector<std::uint32_t>> nearStations_;
   std::mutex readingsMutex_;
-  std::vector<TContactIndex> mayLoseAll_;  // contested contacts that could end with no partner
+  std::unordered_map<TContactIndex, TReadingSet> readings_;
 };
 
 }  // namespace

@@ -38,6 +38,10 @@ bool TExchangeComparison::Differs(const TPair& pair, const TContactList& receive
                                   const TContactList& sender, std::size_t s) const {
   const std::size_t receivedSlot = r * receiver.Slots + sentSlots_ + pair.Received;
   const std::size_t sentSlot = s * sender.Slots + pair.Sent;
+  // A value a refused line does not give is unknown, not different.
+  if (receiver.Keys[receivedSlot] == kNoKey || sender.Keys[sentSlot] == kNoKey) {
+    return false;
+  }
   return receiver.Keys[receivedSlot] != sender.Keys[sentSlot] ||
          receiver.Choices[receivedSlot] != sender.Choices[sentSlot];
 }

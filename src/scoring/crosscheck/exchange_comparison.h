@@ -11,8 +11,9 @@ namespace logwer {
 
 // What one station copied against what the other says it sent. A received field is compared
 // with the sent field of the same name, by the field's compare rule (the keys of parsed_log.h
-// hold it); a field sent but never received, or compared "ignore", is not compared. A choice field
-// matches only when both sides chose the same of its fields, with the same value.
+// hold it); a field sent but never received, or compared "ignore", is not compared, nor is a value
+// a line the log refuses does not give (kNoKey). A choice field matches only when both sides
+// chose the same of its fields, with the same value.
 class TExchangeComparison {
  public:
   explicit TExchangeComparison(const TContestDefinition& definition);
@@ -24,6 +25,8 @@ class TExchangeComparison {
                                        const TContactList& sender, std::size_t s) const;
   bool Same(const TContactList& receiver, std::size_t r, const TContactList& sender,
             std::size_t s) const;
+  // Whether any field is compared at all.
+  bool ComparesAny() const { return !compared_.empty(); }
 
  private:
   struct TPair {

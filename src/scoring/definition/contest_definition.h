@@ -107,6 +107,11 @@ struct TExchangeField {
 
 enum class TTransmitterId : std::uint8_t { kNone, kOptional, kRequired };
 
+// What becomes of a line with one field more than the layout names after its last received field
+// (a radio number 2 that some loggers write): it does not fit, or the field is left out with a
+// finding and the line read without it.
+enum class TTrailingField : std::uint8_t { kRefuse, kIgnore };
+
 // What follows "QSO:": frequency, mode, date, time and own call, the sent fields, the worked
 // call, the received fields, then the transmitter id (0 or 1) of a two-transmitter station.
 struct TQsoLayout {
@@ -116,22 +121,38 @@ struct TQsoLayout {
   // With an optional id: the categories whose logs must give it on every QSO line (the
   // multi-transmitter ones), each a list of tag conditions that must all hold.
   std::vector<std::vector<TTagCondition>> TransmitterRequiredFor;
+  TTrailingField Trailing = TTrailingField::kRefuse;
 };
 
 // Which contacts with the same station count only once: on the same band, on the same band and
 // mode, or anywhere in the contest. With RepeatAfter above 0 a repeat counts again once that many
 // minutes have passed since the last one that counted.
 enum class TDupeScope : std::uint8_t { kBand, kBandMode, kContest };
+// Whether a repeat of a contact that did not count (not in log, a busted call or exchange) is a
+// dupe all the same, or counts as the first that does (as the LZ contests judge).
+enum class TRepeatOfUncounted : std::uint8_t { kDupe, kCounts };
 struct TDupeRule {
   TDupeScope Scope = TDupeScope::kBand;
   std::uint32_t RepeatAfter = 0;
+  TRepeatOfUncounted RepeatOfUncounted = TRepeatOfUncounted::kDupe;
 };
+
+// Who loses a contact that one side copied wrong (the other's call or a compared field): the side
+// that miscopied it, or both (the LZ contests: "no points to both correspondents if there is a
+// mistake in one of the call signs or in the serial numbers").
+enum class TMiscopyLoses : std::uint8_t { kMiscopier, kBoth };
+// Whether the cross-check estimates each log's clock offset from its contacts that match the other
+// logs, and matches its contacts with the offset taken off, or takes every log's times as written.
+enum class TClockOffsets : std::uint8_t { kEstimate, kNone };
 
 struct TCrossCheckRules {
   std::uint32_t Tolerance = 5;       // minutes between the two logs' times of one contact
   std::uint32_t MinAppearances = 1;  // logs that must show a station that sent none
   bool SameMode = true;              // a contact matches only one logged in the same mode
   bool CountUniques = true;          // a unique (a call in one log alone) keeps its points
+  TMiscopyLoses MiscopyLoses = TMiscopyLoses::kMiscopier;
+  bool CountNoLog = true;  // false: no contact with a station that sent no log counts
+  TClockOffsets ClockOffsets = TClockOffsets::kEstimate;
 };
 
 // The classes of a taken-out contact, and what each costs beyond the contact itself.

@@ -387,6 +387,11 @@ void ReadLayout(const TDefinitionSource& source, const toml::node& node, const T
                                  {"required", TTransmitterId::kRequired}});
     }
   }
+  if (const toml::node* trailing = keys.Take("trailing")) {
+    definition.Layout.Trailing = OneOf<TTrailingField>(
+        source, *trailing, "trailing",
+        {{"refuse", TTrailingField::kRefuse}, {"ignore", TTrailingField::kIgnore}});
+  }
   keys.Finish();
 
   // Every field is used, and "glued" stands where it means something: on a field the layout
@@ -438,6 +443,11 @@ void ReadDupes(const TDefinitionSource& source, const toml::node& node, TDupeRul
     dupes.RepeatAfter =
         static_cast<std::uint32_t>(WholeNumber(source, *repeat, "repeat-after", 0, 100000));
   }
+  if (const toml::node* uncounted = keys.Take("repeat-of-uncounted")) {
+    dupes.RepeatOfUncounted = OneOf<TRepeatOfUncounted>(
+        source, *uncounted, "repeat-of-uncounted",
+        {{"dupe", TRepeatOfUncounted::kDupe}, {"counts", TRepeatOfUncounted::kCounts}});
+  }
   keys.Finish();
 }
 
@@ -457,6 +467,19 @@ void ReadCrossCheck(const TDefinitionSource& source, const toml::node& node,
   }
   if (const toml::node* uniques = keys.Take("count-uniques")) {
     rules.CountUniques = Boolean(source, *uniques, "count-uniques");
+  }
+  if (const toml::node* loses = keys.Take("miscopy-loses")) {
+    rules.MiscopyLoses = OneOf<TMiscopyLoses>(
+        source, *loses, "miscopy-loses",
+        {{"miscopier", TMiscopyLoses::kMiscopier}, {"both", TMiscopyLoses::kBoth}});
+  }
+  if (const toml::node* noLog = keys.Take("count-no-log")) {
+    rules.CountNoLog = Boolean(source, *noLog, "count-no-log");
+  }
+  if (const toml::node* clock = keys.Take("clock-offset")) {
+    rules.ClockOffsets = OneOf<TClockOffsets>(
+        source, *clock, "clock-offset",
+        {{"estimate", TClockOffsets::kEstimate}, {"none", TClockOffsets::kNone}});
   }
   keys.Finish();
 }

@@ -213,7 +213,7 @@ void TWholeLogReader::ReadAdifRecord(TLogState& state) {
                        std::string(date.substr(6, 2)) + " " + std::string(time.substr(0, 4)));
   }
   const std::string text(TrimmedText(adif.RecordText));
-  TakeContact(contact, fits, text, adif.RecordLine, false, state);
+  TakeContact(contact, fits, true, text, adif.RecordLine, false, state);
   adif.Fields.clear();
   adif.RecordText.clear();
 }

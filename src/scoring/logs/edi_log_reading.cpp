@@ -170,7 +170,7 @@ void TWholeLogReader::ReadEdiRecord(std::string_view line, std::uint32_t number,
       count += c == ';' ? 1 : 0;
     }
     AddLineFinding(TFindingKind::kNotEdiRecord, std::to_string(count));
-    TakeContact(contact, false, line, number, false, state);
+    TakeContact(contact, false, false, line, number, false, state);
     return;
   }
   const auto column = [&](TEdiRecordColumn c) { return columns[static_cast<std::size_t>(c)]; };
@@ -242,7 +242,7 @@ void TWholeLogReader::ReadEdiRecord(std::string_view line, std::uint32_t number,
     const std::string_view square = ediMarks_.Squares ? SquareOf(locator) : LargeSquareOf(locator);
     claim.Square = square.empty() ? kNoName : names_.Intern(UpperCased(square));
   }
-  TakeContact(contact, fits, line, number, false, state);
+  TakeContact(contact, fits, true, line, number, false, state);
   if (fits && definition_.Distance) {
     // The worked locator as the record writes it, still at hand, for the points of the contact
     // once the log is read.

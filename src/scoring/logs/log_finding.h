@@ -52,6 +52,9 @@ enum class TFindingKind : std::uint8_t {
   kOwnLocatorChanged,    // Value: a contact's own locator, Expected: the log's
   kRecordNotEnded,       // an ADIF record the file ends in, without its <EOR>
   kNoTransmitterId,      // the log's category needs the transmitter id the line lacks
+  // Value: a field after the last received one, left out as the definition's [qso] trailing
+  // says; the line is read without it and stands.
+  kTrailingIgnored,
 };
 
 // Whose field a finding is about.

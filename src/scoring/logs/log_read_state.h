@@ -78,6 +78,11 @@ struct TLogReadState {
   std::uint64_t CtrlZText = 0;
   std::uint32_t CtrlZSize = 0;
   bool TextAfterCtrlZ = false;
+  // Cabrillo 2's CATEGORY: line, read into the Cabrillo 3 tags once the header is known, and
+  // where its text is kept.
+  std::optional<THeaderTag> Cabrillo2Category;
+  std::uint64_t Cabrillo2CategoryText = 0;
+  std::uint32_t Cabrillo2CategorySize = 0;
   // The log's own locator: its header's, or the first a contact sent.
   std::string OwnLocator;
   TEdiReadState Edi;

@@ -34,16 +34,26 @@ namespace logwer {
 using TExchangeKey = std::uint32_t;
 inline constexpr TExchangeKey kNoKey = 0;
 
+// What the check of the log alone makes of a line. Every line the cross-check can read as a
+// contact (a band, a time and the worked call; see TContact) is evidence for the other station
+// whatever its state: the state decides only the line's own credit.
 enum class TContactState : std::uint8_t {
   kValid,
   kInvalid,  // a finding of its QSO line takes it out: its fields, band, mode or time
   kDupe,     // a repeat the contest's dupe rule does not count
+  // Taken out for one fault alone: its worked call is no call sign (WERB for W0ERB). Matched with
+  // a station one edit from what it logged, it is that station's contact with the call busted.
+  kBadWorkedCall,
 };
 
 inline constexpr std::uint8_t kNoBand = 0xFF;
 inline constexpr std::uint8_t kNoMode = 0xFF;
 inline constexpr std::uint8_t kNoTransmitter = 0xFF;
 
+// A QSO or X-QSO line. One the log itself refuses keeps what could be read of it: a line with as
+// many fields as the layout is read field by field, so its band, time, worked call (even one that
+// is no call sign) and the exchange values that fit their fields are kept, and the others are
+// kNoKey; a line of another length keeps nothing but its line number.
 struct TContact {
   std::uint32_t Line = 0;    // the QSO line's number in its file, from 1
   std::uint32_t Minute = 0;  // UTC minutes since 1970-01-01; 0 when the line gave no time
@@ -92,8 +102,10 @@ struct TParsedLog {
   std::string Call;  // CALLSIGN, or the own call of the first QSO line; upper-case
   TNameId CallId = kNoName;
   std::vector<THeaderTag> Tags;
-  TContactList Contacts;   // the QSO: lines, in file order
-  TContactList XContacts;  // the X-QSO: lines, never scored
+  TContactList Contacts;  // the QSO: lines, in file order
+  // The X-QSO: lines, never scored: they claim nothing for the station, but they show the other
+  // station's contact to the cross-check.
+  TContactList XContacts;
   std::optional<std::uint64_t> ClaimedScore;
   std::uint32_t LineCount = 0;
   std::vector<TLogFinding> Findings;  // whole-log findings first, then by line
@@ -106,6 +118,21 @@ struct TParsedLog {
   std::string_view LineTextOf(const TLogFinding& finding) const {
     return std::string_view(FindingLines).substr(finding.TextStart, finding.TextSize);
   }
+  // When the file was last modified, in nanoseconds since 1970 (0 for a log read from elsewhere):
+  // of two logs of one station the later counts.
+  std::int64_t ModifiedTime = 0;
+  // The valid contacts the dupe rule took a repeat of, for the rules that judge a repeat by what
+  // became of the contact before it: for each station (on a band, in a mode, as the rule counts
+  // them) that the log holds a dupe of, all its valid contacts in the order the rule takes them
+  // (by time, then by the lines' texts), one station's after another, each run ended by
+  // kEndOfRepeats. Empty when the log holds no dupe.
+  std::vector<std::uint32_t> Repeats;
+  static constexpr std::uint32_t kEndOfRepeats = 0xFFFFFFFF;
+  // The log that replaced this one: a later log of the same station (kNotSuperseded for none).
+  // Set once all the logs of a run are read (superseded_logs.h); a superseded log is neither
+  // cross-checked nor ranked.
+  std::uint32_t SupersededBy = kNotSuperseded;
+  static constexpr std::uint32_t kNotSuperseded = 0xFFFFFFFF;
 
   // The value of the first tag of that name, if the log has one.
   const THeaderTag* Tag(std::string_view tag) const {

@@ -21,6 +21,11 @@ bool IsTransmitterId(std::string_view token) {
   return token == "0" || token == "1";
 }
 
+bool HoldsLetter(std::string_view token) {
+  return std::any_of(token.begin(), token.end(),
+                     [](char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); });
+}
+
 }  // namespace
 
 TQsoLineSplitter::TQsoLineSplitter(const TContestDefinition& definition, TNameTable& names)
@@ -371,7 +376,10 @@ bool TQsoLineSplitter::Match(std::size_t element, std::size_t token, std::size_t
   switch (current.Kind) {
     case TElementKind::kOwnCall:
     case TElementKind::kWorkedCall:
-      if (offset == 0 && token < tokenCount_ && IsCallSign(tokens_[token])) {
+      if (offset == 0 && token < tokenCount_ &&
+          (IsCallSign(tokens_[token]) ||
+           (anyWorkedCall_ && current.Kind == TElementKind::kWorkedCall &&
+            HoldsLetter(tokens_[token])))) {
         (current.Kind == TElementKind::kOwnCall ? fields_->OwnCall : fields_->WorkedCall) =
             tokens_[token];
         matched = Match(element + 1, token + 1, 0);
@@ -524,7 +532,13 @@ void TQsoLineSplitter::Diagnose(std::vector<TLogFinding>& findings) {
           if (element.Received && needsPlaces_ && !fields_->WorkedCall.empty()) {
             SenderPlace(element);  // for the choices Expected lists
           }
-          if (!Takes(element, token, choice)) {
+          // What fits stays, for the reader that keeps what it can of a line it refuses.
+          fields_->Values[element.Slot] = {};
+          fields_->Choices[element.Slot] = 0;
+          if (Takes(element, token, choice)) {
+            fields_->Values[element.Slot] = token;
+            fields_->Choices[element.Slot] = choice;
+          } else {
             const TExchangeField& field = definition_.Fields[element.Field];
             // A square where the rules ask for the whole locator.
             finding.Kind = field.Locator && token.size() == 4 && IsLocator(token)
@@ -666,9 +680,32 @@ bool TQsoLineSplitter::Split(std::string_view text, const TCallPlace* own, TPlac
     if (!tooMany && (ByPosition() || Match(0, 4, 0))) {
       return true;
     }
+    // A line that reads but for its worked call, which is no call sign (a miscopy): refused for
+    // that alone, its fields kept as read.
+    if (!tooMany && MatchWithAnyWorkedCall() && !IsCallSign(fields.WorkedCall)) {
+      TLogFinding finding;
+      finding.Kind = TFindingKind::kBadCall;
+      finding.Side = TFieldSide::kWorkedCall;
+      finding.Value = fields.WorkedCall;
+      findings.push_back(std::move(finding));
+      return false;
+    }
   }
   Diagnose(findings);
   return false;
+}
+
+bool TQsoLineSplitter::MatchWithAnyWorkedCall() {
+  // What the search learned holds for calls alone.
+  failed_.Clear();
+  succeeded_.Clear();
+  reachable_.clear();
+  fields_->WorkedCall = {};
+  workedPlaceKnown_ = false;
+  anyWorkedCall_ = true;
+  const bool matched = Match(0, 4, 0);
+  anyWorkedCall_ = false;
+  return matched;
 }
 
 }  // namespace logwer

@@ -49,7 +49,8 @@ class TPlaceSource {
 // value matches. Where a line can be split in several ways, whole fields come before split ones
 // and longer first parts before shorter ones, so every line has one reading. A line that cannot
 // be split gives findings instead: one for each field that fails when the line has as many fields
-// as the layout names, otherwise one that says the line does not fit.
+// as the layout names (the fields are then read by their places: the calls and the values that
+// fit are set, the others empty), otherwise one that says the line does not fit.
 //
 // A field of the log that several glued fields share is read from its end first, once for each
 // of them: where each may begin so that the rest of the line still has a reading. The first
@@ -128,6 +129,8 @@ class TQsoLineSplitter {
   // By offset into field token (0 to its length), whether the glued slot element may start there
   // and the rest of the line still be read.
   const std::vector<std::uint8_t>& Reachable(std::size_t element, std::size_t token);
+  // The search again, a worked call that holds a letter taken whether a call sign or not.
+  bool MatchWithAnyWorkedCall();
   void Diagnose(std::vector<TLogFinding>& findings);
   std::string Expected(const TElement& element) const;
   std::string FieldRule(std::size_t field) const;
@@ -161,6 +164,7 @@ class TQsoLineSplitter {
   TCallPlace workedPlace_;
   std::string_view workedPlaceOf_;
   bool workedPlaceKnown_ = false;
+  bool anyWorkedCall_ = false;
   TKeySet failed_;     // (element, token, offset, worked call) that lead nowhere
   TKeySet succeeded_;  // and those that lead to a reading
   struct TReachable {

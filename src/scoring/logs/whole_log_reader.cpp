@@ -12,6 +12,7 @@
 #include "scoring/definition/field_values.h"
 #include "scoring/definition/utc_minute.h"
 #include "scoring/locators/maidenhead_locator.h"
+#include "scoring/logs/cabrillo2_category.h"
 #include "scoring/logs/call_of_file_name.h"
 #include "scoring/logs/edi_format.h"
 #include "scoring/logs/log_fingerprint.h"
@@ -103,7 +104,29 @@ bool InPeriods(const std::vector<TPeriod>& periods, std::int64_t minute) {
 bool TakesOutTheContact(TFindingKind kind) {
   return kind != TFindingKind::kOwnCallDiffers && kind != TFindingKind::kOwnLocatorChanged &&
          kind != TFindingKind::kClaimedPointsDiffer && kind != TFindingKind::kClaimedMarkDiffers &&
-         kind != TFindingKind::kRecordNotEnded;
+         kind != TFindingKind::kRecordNotEnded && kind != TFindingKind::kTrailingIgnored;
+}
+
+// The fields of a QSO line's text but the last, and the last; nothing for a text of one field.
+// A separator is what SplitFields takes for one: any byte up to the blank.
+std::optional<std::pair<std::string_view, std::string_view>> LastFieldApart(std::string_view text) {
+  auto separator = [](char c) { return static_cast<unsigned char>(c) <= 32; };
+  std::size_t end = text.size();
+  while (end > 0 && separator(text[end - 1])) {
+    --end;
+  }
+  std::size_t start = end;
+  while (start > 0 && !separator(text[start - 1])) {
+    --start;
+  }
+  std::size_t before = start;
+  while (before > 0 && separator(text[before - 1])) {
+    --before;
+  }
+  if (before == 0) {
+    return std::nullopt;
+  }
+  return std::pair(text.substr(0, before), text.substr(start, end - start));
 }
 
 constexpr std::string_view kUtf8ByteOrderMark = "\xEF\xBB\xBF";
@@ -219,6 +242,7 @@ TParsedLog TWholeLogReader::Read(const std::string& folder, const std::string& f
   TLogFile file = OpenLogForReading(JoinPath(folder, fileName));
   TParsedLog log = Read(file, fileName);
   file.Close();
+  log.ModifiedTime = file.ModifiedTime();
   return log;
 }
 
@@ -515,12 +539,14 @@ void TWholeLogReader::TakeHeaderTag(THeaderTag header, std::string_view shown,
   } else if (const TCategoryTag* category = definition_.CategoryTag(header.Tag)) {
     if (std::find(category->Values.begin(), category->Values.end(), UpperCased(header.Value)) ==
         category->Values.end()) {
-      std::string permitted;
-      for (const std::string& allowed : category->Values) {
-        permitted += (permitted.empty() ? "" : ", ") + allowed;
-      }
-      find(TFindingKind::kCategoryNotPermitted, std::move(permitted));
+      JudgeCategory(*category, header, shown, KeepOtherLine(line),
+                    static_cast<std::uint32_t>(line.size()), log);
     }
+  }
+  if (header.Tag == "CATEGORY" && !state.Cabrillo2Category) {
+    state.Cabrillo2Category = header;
+    state.Cabrillo2CategoryText = KeepOtherLine(line);
+    state.Cabrillo2CategorySize = static_cast<std::uint32_t>(line.size());
   }
   log.Tags.push_back(std::move(header));
 }
@@ -565,11 +591,30 @@ void TWholeLogReader::ReadQsoLine(std::string_view text, std::string_view line,
     state.Place = placeSource_->PlaceOf(log.Call);
     state.PlaceKnown = true;
   }
+  text = WithBlanks(text);
+  const TCallPlace* own = state.PlaceKnown ? &state.Place : nullptr;
   lineFindings_.clear();
-  const bool fits = splitter_.Split(text, state.PlaceKnown ? &state.Place : nullptr, *placeSource_,
-                                    fields_, lineFindings_);
+  bool fits = splitter_.Split(text, own, *placeSource_, fields_, lineFindings_);
+  if (!fits && definition_.Layout.Trailing == TTrailingField::kIgnore) {
+    // A field after the last received one is left out when the line fits without it.
+    if (const auto apart = LastFieldApart(text)) {
+      retryFindings_.clear();
+      if (splitter_.Split(apart->first, own, *placeSource_, fields_, retryFindings_)) {
+        fits = true;
+        lineFindings_.clear();
+        TLogFinding finding;
+        finding.Kind = TFindingKind::kTrailingIgnored;
+        finding.Value = apart->second;
+        lineFindings_.push_back(std::move(finding));
+      } else {
+        lineFindings_.clear();
+        splitter_.Split(text, own, *placeSource_, fields_, lineFindings_);
+      }
+    }
+  }
   TContact contact;
   contact.Line = number;
+  // A line that fits, or one with the layout's number of fields, read field by field.
   const bool judged = fits || lineFindings_.front().Kind != TFindingKind::kLayoutMismatch;
   if (judged) {
     const std::optional<TCabrilloBand> band = BandOfFrequency(fields_.Frequency);
@@ -599,19 +644,20 @@ void TWholeLogReader::ReadQsoLine(std::string_view text, std::string_view line,
                      std::string(fields_.Date) + " " + std::string(fields_.Time));
     }
   }
-  TakeContact(contact, fits, line, number, extra, state);
+  TakeContact(contact, fits, judged, line, number, extra, state);
 }
 
-void TWholeLogReader::TakeContact(TContact& contact, bool fits, std::string_view line,
+void TWholeLogReader::TakeContact(TContact& contact, bool fits, bool judged, std::string_view line,
                                   std::uint32_t number, bool extra, TLogState& state) {
   TParsedLog& log = state.Log;
-  // The exchange as keys; a line that does not fit keeps none.
+  // The exchange as keys: a line that fits keeps them all, one read field by field those of the
+  // values that fit their fields, one of another length none.
   TContactList& list = extra ? log.XContacts : log.Contacts;
   const std::size_t slots = definition_.SlotCount();
   for (std::size_t s = 0; s < slots; ++s) {
     TExchangeKey key = kNoKey;
     std::uint8_t choice = 0;
-    if (fits) {
+    if (judged && !fields_.Values[s].empty()) {
       choice = fields_.Choices[s];
       const std::size_t slotField =
           s < definition_.Layout.Sent.size()
@@ -664,8 +710,11 @@ void TWholeLogReader::TakeContact(TContact& contact, bool fits, std::string_view
     list.Choices.push_back(choice);
   }
 
-  if (fits) {
+  if (judged && !fields_.WorkedCall.empty()) {
+    // Even one that is no call sign: it may be a busted copy of a station's call.
     contact.WorkedCall = places_.IdOf(fields_.WorkedCall);
+  }
+  if (fits) {
     if (!fields_.Transmitter.empty()) {
       contact.Transmitter = static_cast<std::uint8_t>(fields_.Transmitter[0] - '0');
     }
@@ -686,10 +735,18 @@ void TWholeLogReader::TakeContact(TContact& contact, bool fits, std::string_view
       }
     }
   }
+  std::size_t faults = 0;
+  bool badWorkedCall = false;
   for (const TLogFinding& finding : lineFindings_) {
     if (TakesOutTheContact(finding.Kind)) {
-      contact.State = TContactState::kInvalid;
+      ++faults;
+      badWorkedCall = finding.Kind == TFindingKind::kBadCall &&
+                      finding.Side == TFieldSide::kWorkedCall && contact.WorkedCall != kNoName;
     }
+  }
+  if (faults != 0) {
+    contact.State =
+        faults == 1 && badWorkedCall ? TContactState::kBadWorkedCall : TContactState::kInvalid;
   }
   list.Contacts.push_back(contact);
   if (!extra) {
@@ -753,6 +810,23 @@ void TWholeLogReader::JudgeHeader(TLogState& state) {
   if (!log.Call.empty()) {
     log.CallId = names_.Intern(log.Call);
   }
+  // Cabrillo 2's CATEGORY: stands for the Cabrillo 3 tags the log does not give itself.
+  if (state.Cabrillo2Category) {
+    const THeaderTag& category = *state.Cabrillo2Category;
+    for (auto& [tag, value] : Cabrillo3Categories(category.Value)) {
+      if (log.Tag(tag) != nullptr) {
+        continue;
+      }
+      THeaderTag derived{std::move(tag), std::move(value), category.Line};
+      const TCategoryTag* permitted = definition_.CategoryTag(derived.Tag);
+      if (permitted != nullptr && std::find(permitted->Values.begin(), permitted->Values.end(),
+                                            derived.Value) == permitted->Values.end()) {
+        JudgeCategory(*permitted, derived, derived.Tag, state.Cabrillo2CategoryText,
+                      state.Cabrillo2CategorySize, log);
+      }
+      log.Tags.push_back(std::move(derived));
+    }
+  }
   for (const std::string& tag : definition_.ResultsBy) {
     if (log.Tag(tag) == nullptr) {
       const std::string_view ediLine = !edi                         ? ""
@@ -791,6 +865,40 @@ void TWholeLogReader::JudgeTransmitterIds(TParsedLog& log) {
     finding.TextSize = static_cast<std::uint32_t>(QsoLine(i).size());
     log.Findings.push_back(std::move(finding));
   }
+}
+
+void TWholeLogReader::JudgeCategory(const TCategoryTag& category, const THeaderTag& header,
+                                    std::string_view shown, std::uint64_t textStart,
+                                    std::uint32_t textSize, TParsedLog& log) const {
+  TLogFinding finding;
+  finding.Kind = TFindingKind::kCategoryNotPermitted;
+  finding.Line = header.Line;
+  finding.TextStart = textStart;
+  finding.TextSize = textSize;
+  finding.Subject = shown;
+  finding.Value = header.Value;
+  for (const std::string& allowed : category.Values) {
+    finding.Expected += (finding.Expected.empty() ? "" : ", ") + allowed;
+  }
+  log.Findings.push_back(std::move(finding));
+}
+
+// Some loggers and editors put a no-break space (0xA0 in Windows-1250, C2 A0 in UTF-8) between
+// the fields: it stands for a blank there. Lines without one, nearly all, are taken as they are.
+std::string_view TWholeLogReader::WithBlanks(std::string_view text) {
+  if (std::memchr(text.data(), '\xA0', text.size()) == nullptr) {
+    return text;
+  }
+  blanked_.assign(text);
+  for (std::size_t i = 0; i < blanked_.size(); ++i) {
+    if (blanked_[i] == '\xA0') {
+      blanked_[i] = ' ';
+      if (i > 0 && blanked_[i - 1] == '\xC2') {
+        blanked_[i - 1] = ' ';
+      }
+    }
+  }
+  return blanked_;
 }
 
 std::uint64_t TWholeLogReader::QsoLineStart(std::size_t contact) const {
@@ -839,8 +947,7 @@ void TWholeLogReader::JudgeDupes(TParsedLog& log) {
     return at;
   };
   const std::uint32_t repeatAfter = definition_.Dupes.RepeatAfter;
-  for (const std::uint32_t index : dupeOrder_) {
-    TContact& contact = contacts[index];
+  const auto keyOf = [&](const TContact& contact) {
     std::uint64_t key = static_cast<std::uint64_t>(contact.WorkedCall) << 16;
     if (definition_.Dupes.Scope != TDupeScope::kContest) {
       key |= static_cast<std::uint64_t>(contact.Band) << 8;
@@ -848,6 +955,12 @@ void TWholeLogReader::JudgeDupes(TParsedLog& log) {
     if (definition_.Dupes.Scope == TDupeScope::kBandMode) {
       key |= contact.Mode;
     }
+    return key;
+  };
+  repeatedKeys_.clear();
+  for (const std::uint32_t index : dupeOrder_) {
+    TContact& contact = contacts[index];
+    const std::uint64_t key = keyOf(contact);
     std::size_t at = slotOf(key);
     if (dupeTable_[at].Key == 0 && ++stations * 2 > size) {
       std::vector<TCounted> old(size * 2);
@@ -867,6 +980,7 @@ void TWholeLogReader::JudgeDupes(TParsedLog& log) {
     }
     contact.State = TContactState::kDupe;
     dupes_.emplace_back(index, counted.Index);
+    repeatedKeys_.push_back(key);
   }
   // Room for the findings at once: a log of millions of dupes would otherwise grow them to twice
   // their size.
@@ -888,6 +1002,27 @@ void TWholeLogReader::JudgeDupes(TParsedLog& log) {
     }
     finding.OtherLine = contacts[first].Line;
     log.Findings.push_back(std::move(finding));
+  }
+  if (repeatedKeys_.empty()) {
+    return;
+  }
+  // Every valid contact of a station the log holds a dupe of, in the order taken above.
+  std::sort(repeatedKeys_.begin(), repeatedKeys_.end());
+  repeatedKeys_.erase(std::unique(repeatedKeys_.begin(), repeatedKeys_.end()), repeatedKeys_.end());
+  std::vector<std::pair<std::uint64_t, std::uint32_t>> runs;
+  for (const std::uint32_t index : dupeOrder_) {
+    const std::uint64_t key = keyOf(contacts[index]);
+    if (std::binary_search(repeatedKeys_.begin(), repeatedKeys_.end(), key)) {
+      runs.emplace_back(key, index);
+    }
+  }
+  std::stable_sort(runs.begin(), runs.end(),
+                   [](const auto& a, const auto& b) { return a.first < b.first; });
+  for (std::size_t i = 0; i < runs.size(); ++i) {
+    log.Repeats.push_back(runs[i].second);
+    if (i + 1 == runs.size() || runs[i + 1].first != runs[i].first) {
+      log.Repeats.push_back(TParsedLog::kEndOfRepeats);
+    }
   }
 }
 

@@ -27,12 +27,15 @@ namespace logwer {
 struct TLogReadState;
 
 // Reads a whole log and judges every line of it by a contest's definition: the header tags are
-// kept, QSO: lines are split by the layout into a compact contact each (band, mode, UTC minute,
-// the worked call and the exchange as keys), X-QSO: lines are kept apart, and every fault is a
-// finding with its line: a missing CALLSIGN or one the QSO lines contradict, a category the
-// contest does not permit, no END-OF-LOG, a CLAIMED-SCORE that is not a number, a QSO line that
-// does not fit the layout or holds a field its pattern refuses, a band, mode or time outside the
-// contest, a duplicate. A file that is no Cabrillo log at all is rejected with the reason.
+// kept (Cabrillo 2's CATEGORY: read into the Cabrillo 3 tags the log lacks), QSO: lines are split
+// by the layout into a compact contact each (band, mode, UTC minute, the worked call and the
+// exchange as keys; a refused line keeps what can be read of it, see TContact), X-QSO: lines are
+// kept apart the same way, and every fault is a finding with its line: a missing CALLSIGN or one
+// the QSO lines contradict, a category the contest does not permit, no END-OF-LOG, a
+// CLAIMED-SCORE that is not a number, a QSO line that does not fit the layout or holds a field its
+// pattern refuses, a band, mode or time outside the contest, a duplicate, a field after the last
+// received one that [qso] trailing leaves out. A file that is no Cabrillo log at all is rejected
+// with the reason.
 //
 // EDI (REG1TEST) and ADIF logs are read too, known by their content whatever their names: a log
 // whose first line is [REG1TEST;1] is an EDI log, one in which ADIF's data specifiers stand before
@@ -45,7 +48,7 @@ struct TLogReadState;
 // with a finding at its line when text follows it. A line longer than kMaxLineLength is a finding
 // and is not judged; a QSO line that long stays a contact, taken out (an ADIF log is read on
 // through it). The log's fingerprint is taken of all its bytes, and the lines of its findings are
-// kept with it, each once.
+// kept with it, each once. A no-break space between a QSO line's fields is a blank.
 //
 // One reader belongs to one thread; the name table may be shared by many.
 class TWholeLogReader {
@@ -59,7 +62,8 @@ class TWholeLogReader {
   TWholeLogReader& operator=(const TWholeLogReader&) = delete;
   ~TWholeLogReader();
 
-  // Opens folder/fileName and reads it; raises EInOutError when it cannot be opened or read.
+  // Opens folder/fileName and reads it, with the time the file was last written; raises
+  // EInOutError when it cannot be opened or read.
   TParsedLog Read(const std::string& folder, const std::string& fileName);
   // Reads a log from any source of bytes.
   TParsedLog Read(TByteSource& source, const std::string& fileName);
@@ -88,11 +92,19 @@ class TWholeLogReader {
                       std::string expected = {});
   // The rest of a contact, whatever its format: its exchange as keys, its worked call, the own
   // call and locator held against the log's, its state by the findings, and the findings kept.
-  void TakeContact(TContact& contact, bool fits, std::string_view line, std::uint32_t number,
-                   bool extra, TLogState& state);
+  // judged: the line was read field by field (it fits, or holds the layout's number of fields),
+  // so that the values that fit their fields count for the cross-check.
+  void TakeContact(TContact& contact, bool fits, bool judged, std::string_view line,
+                   std::uint32_t number, bool extra, TLogState& state);
   void JudgeOwnLocator(TLogState& state);
   void JudgeHeader(TLogState& state);
   void JudgeTransmitterIds(TParsedLog& log);
+  // A finding where a category tag holds a value the contest does not permit, shown under its
+  // name in the log (an EDI log's PSect); the text of the tag's line is where textStart says
+  // (KeepOtherLine).
+  void JudgeCategory(const TCategoryTag& category, const THeaderTag& header, std::string_view shown,
+                     std::uint64_t textStart, std::uint32_t textSize, TParsedLog& log) const;
+  std::string_view WithBlanks(std::string_view text);
   void JudgeDupes(TParsedLog& log);
   std::string_view QsoLine(std::size_t contact) const;
   std::uint64_t QsoLineStart(std::size_t contact) const;
@@ -130,6 +142,8 @@ class TWholeLogReader {
   TLogLineReader lines_;
   TQsoFields fields_;
   std::vector<TLogFinding> lineFindings_;
+  std::vector<TLogFinding> retryFindings_;
+  std::string blanked_;  // a QSO line's text with its no-break spaces made blanks
   std::string upper_;
   std::string lastDate_;
   std::optional<std::int64_t> lastMidnight_;
@@ -177,6 +191,7 @@ class TWholeLogReader {
   TEdiRecord ediRecord_;  // the columns of the EDI record being read
   std::string ediDate_;   // the last date of an EDI record, and its first minute
   std::optional<std::int64_t> ediMidnight_;
+  std::vector<std::uint64_t> repeatedKeys_;  // of the stations the log holds a dupe of
 };
 
 }  // namespace logwer

@@ -140,6 +140,16 @@ void TCrossCheckJson::AppendLog(std::string& out, std::size_t log, bool first) c
   }
   out += ",\"call\":";
   AppendJsonString(out, parsed.Call);
+  if (parsed.SupersededBy != TParsedLog::kNotSuperseded) {
+    out += ",\"superseded-by\":";
+    out += names_[parsed.SupersededBy];
+    out += ",\"contacts\":[]}";
+    return;
+  }
+  if (const std::int32_t offset = check_.ClockOffsets[log]; offset != 0) {
+    out += ",\"clock-offset-minutes\":";
+    out += std::to_string(offset);
+  }
   out += ",\"contacts\":[";
   const std::vector<TContact>& contacts = parsed.Contacts.Contacts;
   // Room for every contact at its longest, readings aside, which are few.
@@ -148,7 +158,10 @@ void TCrossCheckJson::AppendLog(std::string& out, std::size_t log, bool first) c
   for (std::size_t i = 0; i < contacts.size(); ++i) {
     const TContactIndex contact = check_.IndexOf(log, i);
     if (check_.Marked(contact, TCrossCheck::kContested)) {
-      room += 32 + check_.Readings.at(contact).size() * (4 + LongestReading());
+      room += 64 + check_.Readings.at(contact).size() * (4 + LongestReading());
+    }
+    if (check_.Marked(contact, TCrossCheck::kLostToMiscopy)) {
+      room += 16;
     }
   }
   out.resize(start + room);
@@ -159,6 +172,9 @@ void TCrossCheckJson::AppendLog(std::string& out, std::size_t log, bool first) c
     cursor.Number(contacts[i].Line);
     PutReading(cursor, check_.Classes[contact], check_.Partners[contact],
                check_.PartnerLines[contact], true);
+    if (check_.Marked(contact, TCrossCheck::kLostToMiscopy)) {
+      cursor.Put(",\"counts\":false");
+    }
     if (check_.Marked(contact, TCrossCheck::kContested)) {
       cursor.Put(",\"undecidable\":true,\"readings\":[");
       const std::vector<TReading>& readings = check_.Readings.at(contact);
@@ -166,16 +182,16 @@ void TCrossCheckJson::AppendLog(std::string& out, std::size_t log, bool first) c
         cursor.Put(r == 0 ? "{" : ",{");
         const TReading& reading = readings[r];
         const std::uint32_t line =
-            reading.Partner == kNoContact
-                ? 0
-                : logs_[check_.LogOf(reading.Partner)]
-                      .Contacts
-                      .Contacts[reading.Partner - check_.LogStart[check_.LogOf(reading.Partner)]]
-                      .Line;
+            reading.Partner == kNoContact ? 0 : check_.ContactOf(logs_, reading.Partner).Line;
         PutReading(cursor, reading.Class, reading.Partner, line, false);
         cursor.Put('}');
       }
       cursor.Put(']');
+      if (const auto more = check_.ReadingsLeftOut.find(contact);
+          more != check_.ReadingsLeftOut.end()) {
+        cursor.Put(",\"more-readings\":");
+        cursor.Number(more->second);
+      }
     }
     cursor.Put('}');
   }

@@ -13,12 +13,18 @@
 #include "scoring/logs/parsed_log.h"
 
 // crosscheck.json, the cross-check for programs: an object with the contest's name and the logs
-// under "logs" (in the order of their file names), each with its file name, its call and its
-// contacts (in file order), each contact with its line,
-// its class and, when it matched one, the other's file and line under "matched". A contested
-// contact carries "undecidable": true and the readings the logs allow. A rejected file has its
-// reason under "rejected" and no contacts. Nothing in it differs between two runs over the same
-// logs: no times, no paths but the logs' names.
+// under "logs" (in the order of their file names), each with its file name, its call, the minutes
+// its clock was found ahead of the others' where it was ("clock-offset-minutes", negative when
+// behind, taken off its times for the matching) and its contacts (its QSO lines, in file order),
+// each contact with its line, its class and, when it matched one (a QSO or an X-QSO line of the
+// other log, whatever that line's own class), the other's file and line under "matched". A
+// confirmed contact that counts for neither side, as the rules say where the other miscopied it,
+// carries "counts": false. A contested contact carries "undecidable": true and a few of the
+// readings the logs allow, the one taken among them, and "more-readings" with how many others
+// there were. A log that a later log of its station replaced names that log's file under
+// "superseded-by" and has no contacts; a rejected file has its reason under "rejected" and no
+// contacts. Nothing in it differs between two runs over the same logs: no times, no paths but the
+// logs' names.
 //
 //   {"contest":"SP DX Contest","logs":[
 //   {"file":"SP5ABC.cbr","call":"SP5ABC","contacts":[

@@ -1,20 +1,20 @@
 // Each finding worded in each language, with the log's values quoted and shown safely.
 #include "scoring/outputs/finding_text.h"
 
-#include "checking/text/shown_text.h"
+#include "scoring/outputs/visible_value.h"
 
 namespace logwer {
 
 namespace {
 
-// A value from the log, in the language's quotation marks.
+// A value from the log, in the language's quotation marks, its invisible bytes written out.
 std::string Quoted(const std::string& value, TLanguage language) {
-  const std::string shown = ShownUtf8FromCp1250(value);
+  const std::string shown = VisibleValue(value);
   return language == TLanguage::kPolish ? "„" + shown + "”" : "\"" + shown + "\"";
 }
 
 std::string Shown(const std::string& value) {
-  return ShownUtf8FromCp1250(value);
+  return VisibleValue(value);
 }
 
 // "1 pole", "2 pola", "5 pól": the Polish noun takes its number's form.
@@ -166,6 +166,9 @@ std::string English(const TLogFinding& f) {
       return "the file ends inside this ADIF record, without <EOR>; the log may be cut short";
     case TFindingKind::kNoTransmitterId:
       return "no transmitter id (0 or 1) at the end of the line, which the log's category needs";
+    case TFindingKind::kTrailingIgnored:
+      return "the field " + Quoted(f.Value, en) +
+             " after the last received field is left out, as the contest's rules say";
   }
   return {};
 }
@@ -284,6 +287,9 @@ std::string Polish(const TLogFinding& f) {
       return "plik kończy się wewnątrz tego rekordu ADIF, bez <EOR>; log może być niekompletny";
     case TFindingKind::kNoTransmitterId:
       return "brak numeru nadajnika (0 lub 1) na końcu wiersza, którego wymaga kategoria logu";
+    case TFindingKind::kTrailingIgnored:
+      return "pole " + Quoted(f.Value, pl) +
+             " po ostatnim polu odebranym pominięto, jak stanowi regulamin zawodów";
   }
   return {};
 }

@@ -86,7 +86,10 @@ void WriteLogReport(const TParsedLog& log, const TContestDefinition& definition,
   std::size_t invalid = 0;
   for (const TContact& contact : log.Contacts.Contacts) {
     dupes += contact.State == TContactState::kDupe ? 1 : 0;
-    invalid += contact.State == TContactState::kInvalid ? 1 : 0;
+    invalid +=
+        contact.State == TContactState::kInvalid || contact.State == TContactState::kBadWorkedCall
+            ? 1
+            : 0;
   }
   item(words.QsoLines, std::to_string(log.Contacts.Contacts.size()));
   item(words.ClaimedScore,

@@ -98,7 +98,15 @@ bool ListedInReport(const TCrossCheck& check, TContactIndex contact) {
   if (contactClass != TContactClass::kConfirmed && contactClass != TContactClass::kNoLogCounted) {
     return true;
   }
-  return check.Marked(contact, TCrossCheck::kCallBustedThere | TCrossCheck::kContested);
+  if (check.Marked(contact, TCrossCheck::kCallBustedThere | TCrossCheck::kContested |
+                                TCrossCheck::kLostToMiscopy)) {
+    return true;
+  }
+  // Confirmed by a line the other log does not count: the report names that line.
+  const TContactIndex partner = check.Partners[contact];
+  return partner != kNoContact &&
+         (check.IsExtra(partner) || check.Classes[partner] == TContactClass::kDupe ||
+          check.Classes[partner] == TContactClass::kInvalid);
 }
 
 bool ListedInReport(const TResults& results, std::size_t log, std::size_t contact) {

@@ -51,10 +51,8 @@ struct TResults {
   // The received zones cty.dat does not give the station that sent no log (zone_check.h).
   TZoneMismatches ZoneMismatches;
 
-  const TContact& ContactAt(TContactIndex contact) const {
-    const std::size_t log = Check.LogOf(contact);
-    return Logs[log].Contacts.Contacts[contact - Check.LogStart[log]];
-  }
+  // A QSO or X-QSO line of the run.
+  const TContact& ContactAt(TContactIndex contact) const { return Check.ContactOf(Logs, contact); }
   std::string_view Text(TNameId id) const { return Texts[id]; }
   // A log's file name to be shown: bytes that are no UTF-8 and control characters as U+FFFD.
   std::string ShownFileName(std::size_t log) const;
@@ -72,7 +70,8 @@ struct TResults {
 };
 
 // Whether a log's report lists the contact: every one taken out, and the ones that count with a
-// remark (the other station busted this one's call, the logs allow other readings).
+// remark (the other station busted this one's call, the logs allow other readings, the line that
+// confirms it does not count in its own log) or that the other side's miscopy took out.
 bool ListedInReport(const TCrossCheck& check, TContactIndex contact);
 // The same, and every contact outside the log's entry (contact: its index among the log's).
 bool ListedInReport(const TResults& results, std::size_t log, std::size_t contact);

@@ -60,6 +60,21 @@ struct TWords {
   const char* NotKnown;    // "SP9ZZZ is not in MASTER.SCP, perhaps a busted call"
   const char* NoLogShown;  // "SP9ZZZ sent no log; 4 logs show it"
   const char* OtherReadings;
+  // The clock, a log replaced, the lines that confirm, who loses a miscopy.
+  const char* Clock;       // "Clock"
+  const char* ClockAhead;  // "10 minutes ahead of the other logs; ..."
+  const char* ClockBehind;
+  const char* Superseded;       // "replaced by SP1AAA-2.cbr, a later log of SP1AAA: ..."
+  const char* HeldAsDupe;       // "SP2BBB's line 31 holds it, a duplicate there"
+  const char* HeldAsInvalid;    // "..., a line refused there"
+  const char* HeldAsExtra;      // "..., an X-QSO line there"
+  const char* NotCounted;       // "not counted"
+  const char* TheyMiscopied;    // "SP2BBB miscopied it (...); the rules count it for neither"
+  const char* TheyLoggedCall;   // "logged the call as SP1AAB"
+  const char* NoContactLeft;    // "SP2BBB's log holds no contact ... not matched with another"
+  const char* RepeatOfCounted;  // "SP2BBB again after line 12, the last contact that counted"
+  const char* MoreReadings;     // "and 25 more"
+  const char* NoLogNotCounted;  // "SP9ZZZ sent no log, and the rules count no such contact"
   // The rankings, the contest's own categories, bonuses and entries.
   const char* AlsoPlaced;    // "Also: 3rd in Europe (of 40), 1st in Poland (of 12)"
   const char* PlaceIn;       // group, place, of how many
@@ -115,6 +130,22 @@ constexpr TWords kPolish = {
     "znaku {0} nie ma w MASTER.SCP, może być błędny",
     "stacja {0} nie przysłała logu; występuje w {1} logach",
     "logi dopuszczają też inne odczytanie: ",
+    "Zegar",
+    "{0} min do przodu względem innych logów; sprawdzając logi, uwzględniono tę różnicę",
+    "{0} min do tyłu względem innych logów; sprawdzając logi, uwzględniono tę różnicę",
+    "zastąpiony: ten log zastąpił późniejszy log tej samej stacji {1}, {0}; nie sprawdzano go "
+    "z innymi logami i nie klasyfikowano",
+    "łączność ma w logu stacja {0} w wierszu {1}, który jest tam powtórzeniem",
+    "łączność ma w logu stacja {0} w wierszu {1}, który odrzucono tam przy sprawdzaniu logu",
+    "łączność ma w logu stacja {0} w wierszu {1}, wierszu X-QSO",
+    "niezaliczona",
+    "stacja {0} zapisała ją błędnie ({1}), a regulamin nie zalicza takiej łączności żadnej ze "
+    "stron",
+    "znak zapisano jako {0}",
+    "log stacji {0} nie zawiera łączności z {1} na {2}, której nie przypisano innej łączności",
+    "ponownie stacja {0} po wierszu {1}, ostatniej zaliczonej łączności z nią",
+    "i {0} innych",
+    "stacja {0} nie przysłała logu, a regulamin nie zalicza łączności ze stacjami bez logu",
     "Także",
     "{0}: {1}. miejsce z {2}",
     "żadna z kategorii zawodów nie obejmuje tego zgłoszenia",
@@ -169,6 +200,21 @@ constexpr TWords kEnglish = {
     "{0} is not in MASTER.SCP, perhaps a busted call",
     "{0} sent no log; {1} logs show it",
     "the logs allow other readings too: ",
+    "Clock",
+    "{0} minutes ahead of the other logs; the cross-check took the difference into account",
+    "{0} minutes behind the other logs; the cross-check took the difference into account",
+    "replaced: {0}, a later log of the same station {1}, replaces this one; it was neither "
+    "checked against the other logs nor ranked",
+    "{0}'s line {1} holds it, a duplicate there",
+    "{0}'s line {1} holds it, a line the check of that log refused",
+    "{0}'s line {1} holds it, an X-QSO line",
+    "not counted",
+    "{0} copied it wrong ({1}), and the contest's rules count such a contact for neither side",
+    "logged the call as {0}",
+    "{0}'s log holds no contact with {1} on {2} that is not matched with another",
+    "{0} again after line {1}, the last contact with it that counted",
+    "and {0} more",
+    "{0} sent no log, and the contest's rules count no contact with a station without a log",
     "Also",
     "{1} in {0} (of {2})",
     "none of the contest's categories takes this entry",
@@ -219,6 +265,15 @@ class TReportWriter {
       Line("");
       Line(RejectionMessage(log.Rejection, language_));
       return text_;
+    }
+    if (log.SupersededBy != TParsedLog::kNotSuperseded) {
+      Line("");
+      Line(Filled(words_.Superseded, {results_.ShownFileName(log.SupersededBy), Shown(log.Call)}));
+      return text_;
+    }
+    if (const std::int32_t offset = results_.Check.ClockOffsets[log_]; offset != 0) {
+      Item(words_.Clock, Filled(offset > 0 ? words_.ClockAhead : words_.ClockBehind,
+                                {std::to_string(offset > 0 ? offset : -offset)}));
     }
     WriteStanding();
     Line("");
@@ -324,7 +379,9 @@ class TReportWriter {
     Item(words_.NoLogCounted, count(TContactClass::kNoLogCounted));
     Item(words_.Points, std::to_string(score.Points));
     Item(words_.Penalty, std::to_string(score.Penalty));
-    Item(words_.Multipliers, std::to_string(score.Multipliers));
+    if (!results_.Definition.Multipliers.empty()) {
+      Item(words_.Multipliers, std::to_string(score.Multipliers));
+    }
     const bool multiplierBonus =
         std::any_of(results_.Definition.Multipliers.begin(), results_.Definition.Multipliers.end(),
                     [](const TMultiplier& multiplier) { return multiplier.Bonus != 0; });
@@ -390,11 +447,12 @@ class TReportWriter {
   }
 
   std::string ExchangeReason(TContactIndex contact, TContactIndex partner) const {
-    const TContactList& mine = results_.Logs[log_].Contacts;
-    const std::size_t mineAt = contact - results_.Check.LogStart[log_];
-    const std::size_t partnerLog = results_.Check.LogOf(partner);
-    const TContactList& theirs = results_.Logs[partnerLog].Contacts;
-    const std::size_t theirsAt = partner - results_.Check.LogStart[partnerLog];
+    const TCrossCheck& check = results_.Check;
+    const TContactList& mine = check.ListOf(results_.Logs, contact);
+    const std::size_t mineAt = check.Within(contact);
+    const std::size_t partnerLog = check.LogOf(partner);
+    const TContactList& theirs = check.ListOf(results_.Logs, partner);
+    const std::size_t theirsAt = check.Within(partner);
     const std::vector<std::size_t>& sent = results_.Definition.Layout.Sent;
     const std::vector<std::size_t>& received = results_.Definition.Layout.Received;
     std::string reason;
@@ -445,12 +503,24 @@ class TReportWriter {
     switch (check.Classes[contact]) {
       case TContactClass::kConfirmed:
       case TContactClass::kNoLogCounted:
-        if (check.Marked(contact, TCrossCheck::kCallBustedThere)) {
+        if (check.Marked(contact, TCrossCheck::kLostToMiscopy)) {
+          reason += std::string(", ") + words_.NotCounted;
+          const std::string miscopy =
+              check.Marked(contact, TCrossCheck::kCallBustedThere)
+                  ? Filled(words_.TheyLoggedCall,
+                           {CallText(results_.ContactAt(partner).WorkedCall)})
+                  : ExchangeReason(partner, contact);
+          add(Filled(words_.TheyMiscopied, {worked, miscopy}));
+        } else if (check.Marked(contact, TCrossCheck::kCallBustedThere)) {
           const TContact& theirs = results_.ContactAt(partner);
           add(Filled(words_.TheyLogged, {worked, CallText(theirs.WorkedCall)}));
         } else if (check.Classes[contact] == TContactClass::kNoLogCounted) {
           add(Filled(words_.NoLogShown,
                      {worked, std::to_string(check.Appearances.at(c.WorkedCall))}));
+        }
+        if (const char* held = HeldBy(partner)) {
+          add(Filled(held, {CallText(results_.Logs[check.LogOf(partner)].CallId),
+                            std::to_string(results_.ContactAt(partner).Line)}));
         }
         break;
       case TContactClass::kBustedExchange:
@@ -470,16 +540,24 @@ class TReportWriter {
           if (results_.Definition.CrossCheck.SameMode) {
             where += " " + std::string(ModeName(static_cast<TMode>(c.Mode)));
           }
-          add(Filled(words_.NoContact, {worked, Shown(log.Call), where}) +
+          // Where the other log holds contacts that could have been this one, they are matched
+          // with others: never "holds no contact" then.
+          const bool heldElsewhere =
+              check.Marked(contact, TCrossCheck::kContested) &&
+              std::any_of(check.Readings.at(contact).begin(), check.Readings.at(contact).end(),
+                          [](const TReading& reading) { return reading.Partner != kNoContact; });
+          add(Filled(heldElsewhere ? words_.NoContactLeft : words_.NoContact,
+                     {worked, Shown(log.Call), where}) +
               Filled(words_.WithinOf, {std::to_string(results_.Definition.CrossCheck.Tolerance)}));
         }
         break;
       case TContactClass::kUnique: {
         const std::uint32_t shown = check.Appearances.at(c.WorkedCall);
-        add(shown == 1 ? Filled(words_.UniqueNone, {worked})
-                       : Filled(words_.UniqueFew,
-                                {worked, std::to_string(shown),
-                                 std::to_string(results_.Definition.CrossCheck.MinAppearances)}));
+        add(!results_.Definition.CrossCheck.CountNoLog ? Filled(words_.NoLogNotCounted, {worked})
+            : shown == 1                               ? Filled(words_.UniqueNone, {worked})
+                                                       : Filled(words_.UniqueFew,
+                                                                {worked, std::to_string(shown),
+                                                                 std::to_string(results_.Definition.CrossCheck.MinAppearances)}));
         reason +=
             std::string(" (") +
             (check.Marked(contact, TCrossCheck::kCounts) ? words_.Counts : words_.DoesNotCount) +
@@ -491,10 +569,17 @@ class TReportWriter {
       }
       case TContactClass::kDupe:
       case TContactClass::kInvalid: {
+        // Where a repeat was judged by what became of the contact before it, that contact.
+        if (const auto repeated = check.RepeatOf.find(contact); repeated != check.RepeatOf.end()) {
+          add(Filled(words_.RepeatOfCounted,
+                     {worked, std::to_string(results_.ContactAt(repeated->second).Line)}));
+          break;
+        }
         // The check of the log said why; a duplicate's finding says what it is itself.
         std::string found;
         for (const TLogFinding& finding : FindingsOfLine(log.Findings, c.Line)) {
-          if (finding.Kind != TFindingKind::kOwnCallDiffers) {
+          if (finding.Kind != TFindingKind::kOwnCallDiffers &&
+              finding.Kind != TFindingKind::kTrailingIgnored) {
             found += (found.empty() ? "" : "; ") + FindingMessage(finding, language_);
           }
         }
@@ -513,6 +598,11 @@ class TReportWriter {
           others += (others.empty() ? "" : "; ") + ReadingText(reading);
         }
       }
+      if (const auto more = check.ReadingsLeftOut.find(contact);
+          more != check.ReadingsLeftOut.end()) {
+        others += (others.empty() ? "" : "; ") +
+                  Filled(words_.MoreReadings, {std::to_string(more->second)});
+      }
       reason += "; " + std::string(words_.OtherReadings) + others;
     }
     if (results_.OutsideEntry(log_, contact - results_.Check.LogStart[log_])) {
@@ -521,6 +611,26 @@ class TReportWriter {
       reason += "; " + Filled(words_.OutsideEntry, {where});
     }
     return reason;
+  }
+
+  // What a confirming line is in its own log where it does not count there: the words that say
+  // so, or null for a line that counts.
+  const char* HeldBy(TContactIndex partner) const {
+    const TCrossCheck& check = results_.Check;
+    if (partner == kNoContact) {
+      return nullptr;
+    }
+    if (check.IsExtra(partner)) {
+      return words_.HeldAsExtra;
+    }
+    switch (check.Classes[partner]) {
+      case TContactClass::kDupe:
+        return words_.HeldAsDupe;
+      case TContactClass::kInvalid:
+        return words_.HeldAsInvalid;
+      default:
+        return nullptr;
+    }
   }
 
   void WriteContacts() {
@@ -538,6 +648,11 @@ class TReportWriter {
     Line(words_.Listed);
     if (listed.empty()) {
       Line(words_.NoneListed);
+    }
+    for (std::size_t i = 0; i < contacts.size(); ++i) {
+      if (check.Classes[check.IndexOf(log_, i)] == TContactClass::kDupe) {
+        dupeLines_.insert(contacts[i].Line);
+      }
     }
     for (const std::size_t i : listed) {
       const TContactIndex contact = check.IndexOf(log_, i);
@@ -560,7 +675,13 @@ class TReportWriter {
     bool any = false;
     for (const TLogFinding& finding : findings) {
       if (finding.Line != 0 && explained_.contains(finding.Line) &&
-          finding.Kind != TFindingKind::kOwnCallDiffers) {
+          finding.Kind != TFindingKind::kOwnCallDiffers &&
+          finding.Kind != TFindingKind::kTrailingIgnored) {
+        continue;
+      }
+      // A repeat judged no dupe, as the contest's rules judge a repeat of a contact that did not
+      // count.
+      if (finding.Kind == TFindingKind::kDuplicate && !dupeLines_.contains(finding.Line)) {
         continue;
       }
       if (!any) {
@@ -585,6 +706,7 @@ class TReportWriter {
   const TWords& words_;
   const TExchangeComparison comparison_;
   std::set<std::uint32_t> explained_;
+  std::set<std::uint32_t> dupeLines_;
   std::string text_;
 };
 

@@ -125,13 +125,31 @@ bool HasBonus(const TContestDefinition& definition) {
 
 constexpr std::size_t kCallColumn = 1;
 constexpr std::size_t kPenaltyColumn = 8;
+constexpr std::size_t kMultipliersColumn = 9;
 
 bool OnPage(const TResults& results, std::size_t column) {
   if (column == kPenaltyColumn) {
     const TPenalties& penalties = results.Definition.Penalties;
     return std::any_of(penalties.begin(), penalties.end(), [](double p) { return p != 0; });
   }
+  if (column == kMultipliersColumn) {
+    return !results.Definition.Multipliers.empty();
+  }
   return Columns()[column].OnPage;
+}
+
+// The logs a later log of their station replaced, in the order of their file names.
+std::vector<std::size_t> SupersededLogs(const TResults& results) {
+  std::vector<std::size_t> superseded;
+  for (std::size_t log = 0; log < results.Logs.size(); ++log) {
+    if (results.Logs[log].SupersededBy != TParsedLog::kNotSuperseded) {
+      superseded.push_back(log);
+    }
+  }
+  std::sort(superseded.begin(), superseded.end(), [&](std::size_t a, std::size_t b) {
+    return results.Logs[a].FileName < results.Logs[b].FileName;
+  });
+  return superseded;
 }
 
 // The columns of the constructs a definition may leave out, written only where it has them: the
@@ -256,6 +274,9 @@ struct TPageWords {
   const char* Rejected;
   const char* NoLogs;
   char Point;
+  const char* SupersededCount;
+  const char* Superseded;      // the title of the list
+  const char* SupersededItem;  // "{0} ({1}): replaced by {2}"
 };
 
 constexpr TPageWords kPolishPage = {
@@ -278,6 +299,9 @@ constexpr TPageWords kPolishPage = {
     "Pliki odrzucone",
     "Brak logów.",
     ',',
+    "logi zastąpione",
+    "Logi zastąpione późniejszymi",
+    "{0} ({1}): zastąpiony przez {2}",
 };
 
 constexpr TPageWords kEnglishPage = {
@@ -300,6 +324,9 @@ constexpr TPageWords kEnglishPage = {
     "Rejected files",
     "No logs.",
     '.',
+    "logs replaced",
+    "Logs replaced by later ones",
+    "{0} ({1}): replaced by {2}",
 };
 
 constexpr std::size_t kChartBars = 100;
@@ -461,6 +488,8 @@ std::string ResultsCsv(const TResults& results, TLanguage language) {
     csv += ',';
     csv += CsvField(ranking.Name + (language == TLanguage::kPolish ? ": miejsce" : ": place"));
   }
+  csv += ',';
+  csv += CsvField(language == TLanguage::kPolish ? "Zastąpiony przez" : "Superseded by");
   csv += kEnd;
   for (const TResultsCategory& category : results.Categories) {
     for (const TRankedLog& ranked : category.Logs) {
@@ -486,8 +515,27 @@ std::string ResultsCsv(const TResults& results, TLanguage language) {
           csv += std::to_string(*place);
         }
       }
+      csv += ',';
       csv += kEnd;
     }
+  }
+  // The logs replaced, after every category: their call, their file and the file that replaced
+  // them, no figures.
+  const std::size_t fields = 1 + Columns().size() + 1 + extra.size() + 2 * results.Rankings.size();
+  for (const std::size_t log : SupersededLogs(results)) {
+    for (std::size_t c = 0; c < fields; ++c) {
+      if (c != 0) {
+        csv += ',';
+      }
+      if (c == kCallColumn + 1) {
+        csv += CsvField(Columns()[kCallColumn].Value(results, log));
+      } else if (c == kCallColumn + 2) {
+        csv += CsvField(results.ShownFileName(log));
+      }
+    }
+    csv += ',';
+    csv += CsvField(results.ShownFileName(results.Logs[log].SupersededBy));
+    csv += kEnd;
   }
   return csv;
 }
@@ -511,9 +559,13 @@ std::string ResultsHtml(const TResults& results, TLanguage language) {
   std::uint64_t contacts = 0;
   std::uint64_t counted = 0;
   std::vector<std::size_t> rejected;
+  const std::vector<std::size_t> superseded = SupersededLogs(results);
   for (std::size_t log = 0; log < results.Logs.size(); ++log) {
     if (results.Logs[log].Rejection != TRejection::kNone) {
       rejected.push_back(log);
+      continue;
+    }
+    if (results.Logs[log].SupersededBy != TParsedLog::kNotSuperseded) {
       continue;
     }
     ++logs;
@@ -524,6 +576,9 @@ std::string ResultsHtml(const TResults& results, TLanguage language) {
           (rejected.empty()
                ? std::string()
                : std::string(", ") + words.RejectedCount + ": " + std::to_string(rejected.size())) +
+          (superseded.empty() ? std::string()
+                              : std::string(", ") + words.SupersededCount + ": " +
+                                    std::to_string(superseded.size())) +
           " · " + words.Contacts + ": " + std::to_string(contacts) + ", " + words.CountedShare +
           ": " + std::to_string(counted) +
           (contacts == 0
@@ -660,6 +715,26 @@ std::string ResultsHtml(const TResults& results, TLanguage language) {
     for (const std::size_t log : rejected) {
       html += "<li>" + Html(results.ShownFileName(log)) + ": " +
               Html(RejectionMessage(results.Logs[log].Rejection, language)) + "</li>\n";
+    }
+    html += "</ul>\n";
+  }
+  if (!superseded.empty()) {
+    html += std::string("<h2>") + words.Superseded + "</h2>\n<ul>\n";
+    for (const std::size_t log : superseded) {
+      // The pattern read once, so that nothing put in is read as a place to fill.
+      const std::string values[] = {Html(results.ShownFileName(log)),
+                                    Html(ShownUtf8FromCp1250(results.Logs[log].Call)),
+                                    Html(results.ShownFileName(results.Logs[log].SupersededBy))};
+      std::string item;
+      for (const char* at = words.SupersededItem; *at != '\0'; ++at) {
+        if (at[0] == '{' && at[1] >= '0' && at[1] <= '2' && at[2] == '}') {
+          item += values[at[1] - '0'];
+          at += 2;
+        } else {
+          item += *at;
+        }
+      }
+      html += "<li>" + item + "</li>\n";
     }
     html += "</ul>\n";
   }

@@ -44,6 +44,7 @@ std::vector<TResultsCategory> RankResults(const TContestDefinition& definition,
   std::map<std::vector<TValueOrder>, TResultsCategory> byCategory;
   for (std::size_t log = 0; log < logs.size(); ++log) {
     if (logs[log].Rejection != TRejection::kNone ||
+        logs[log].SupersededBy != TParsedLog::kNotSuperseded ||
         (entryLeads != nullptr && (*entryLeads)[log] != log)) {
       continue;
     }

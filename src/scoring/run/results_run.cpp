@@ -9,6 +9,7 @@
 #include "scoring/crosscheck/cross_check.h"
 #include "scoring/crosscheck/zone_check.h"
 #include "scoring/logs/log_folder_read.h"
+#include "scoring/logs/superseded_logs.h"
 #include "scoring/outputs/crosscheck_json.h"
 #include "scoring/outputs/parallel_file_work.h"
 #include "scoring/outputs/quoted_lines.h"
@@ -123,6 +124,7 @@ TResultsSummary WriteContestResults(const std::string& folder,
     logs.push_back(std::move(log));
   });
 
+  MarkSupersededLogs(logs);
   TCrossCheck check = CrossCheckLogs(logs, definition, names, known, threads);
   TZoneMismatches zones;
   if (countries != nullptr) {
@@ -140,11 +142,15 @@ TResultsSummary WriteContestResults(const std::string& folder,
   lines.Read(folder, logs, threads);
 
   // Two logs of one call are named in the order of their file names, as the cross-check ranks
-  // them.
+  // them; the log that counts first, the logs it replaced after it.
   TReportNames reportNames;
   std::vector<std::string> reports(logs.size());
-  for (const std::size_t log : ByFileName(logs)) {
-    reports[log] = reportNames.Next(logs[log]);
+  for (const bool superseded : {false, true}) {
+    for (const std::size_t log : ByFileName(logs)) {
+      if ((logs[log].SupersededBy != TParsedLog::kNotSuperseded) == superseded) {
+        reports[log] = reportNames.Next(logs[log]);
+      }
+    }
   }
   ParallelFileWork(logs.size(), threads, [&](unsigned, std::size_t log) {
     output.Write(reports[log],
@@ -155,9 +161,17 @@ TResultsSummary WriteContestResults(const std::string& folder,
   WriteCrossCheckJson(results, threads, output);
 
   TResultsSummary summary;
+  for (const std::size_t log : ByFileName(logs)) {
+    if (const std::uint32_t by = logs[log].SupersededBy; by != TParsedLog::kNotSuperseded) {
+      summary.Replaced.push_back({fileNames[log], fileNames[by], logs[log].Call});
+    }
+  }
   for (std::size_t log = 0; log < logs.size(); ++log) {
     if (logs[log].Rejection != TRejection::kNone) {
       ++summary.Rejected;
+      continue;
+    }
+    if (logs[log].SupersededBy != TParsedLog::kNotSuperseded) {
       continue;
     }
     ++summary.Logs;

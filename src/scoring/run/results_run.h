@@ -19,12 +19,21 @@ inline constexpr const char* kResultsCsvName = "results.csv";
 inline constexpr const char* kResultsHtmlName = "results.html";
 inline constexpr const char* kCrossCheckJsonName = "crosscheck.json";
 
+// A log a later log of its station replaced: both files' names as the list gave them, and the
+// station's call.
+struct TReplacedLog {
+  std::string File;
+  std::string By;
+  std::string Call;
+};
+
 // What a run of the results counted, for its summary line.
 struct TResultsSummary {
-  std::size_t Logs = 0;  // the files read as logs
+  std::size_t Logs = 0;  // the files read as logs and cross-checked
   std::size_t Rejected = 0;
   std::uint64_t Contacts = 0;  // their QSO lines
   std::uint64_t Counted = 0;
+  std::vector<TReplacedLog> Replaced;  // in the order of their file names
 };
 
 // The whole run over a folder of logs: reads every log (fileNames, in the folder check's order;

@@ -54,19 +54,43 @@ TEST(LogListingTest, TheContestsLogsAreTheLogsAndTheEdiAndAdifLogs) {
   EXPECT_EQ(ListLogFiles(folder.Path()), (Names{"B.cbr", "c.log"}));
 }
 
-// The order is the system's own: CompareStringA in the user's locale with letter case ignored,
-// names it ranks equal in byte order.
+std::wstring Wide(const std::string& utf8) {
+  const int size = static_cast<int>(utf8.size());
+  std::wstring wide(static_cast<std::size_t>(size), L'\0');
+  wide.resize(static_cast<std::size_t>(
+      ::MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, utf8.data(), size, wide.data(), size)));
+  return wide;
+}
+
+// The order is the system's own: CompareStringW in the user's locale with letter case ignored,
+// names it ranks equal in byte order. The names come as the system spells them, in UTF-8, those
+// beyond the ANSI code page (Cyrillic, and the Polish letters on an English Windows) too.
 TEST(LogListingTest, SortsAsTheSystemComparesNamesWithoutRegardToCase) {
   TTempFolder folder;
-  Names names = {"b.log",  "Z.log", "a.log",   "_x.log",   "A.cbr", "ab.log", "a-b.log",
-                 "10.log", "9.log", "a b.log", "\xB3.log", "L.log", "~.log"};
+  Names names = {"b.log",
+                 "Z.log",
+                 "a.log",
+                 "_x.log",
+                 "A.cbr",
+                 "ab.log",
+                 "a-b.log",
+                 "10.log",
+                 "9.log",
+                 "a b.log",
+                 "\xC5\x82.log",
+                 "L.log",
+                 "~.log",
+                 "\xC5\x81\xC3\xB3\x64\xC5\xBA.cbr",
+                 "\xD0\x9A\xD0\xB8\xD1\x97\xD0\xB2-UR5.log"};
   for (const std::string& name : names) {
     folder.Write(name, "");
   }
   std::sort(names.begin(), names.end(), [](const std::string& a, const std::string& b) {
-    const int order =
-        ::CompareStringA(LOCALE_USER_DEFAULT, NORM_IGNORECASE, a.data(), static_cast<int>(a.size()),
-                         b.data(), static_cast<int>(b.size()));
+    const std::wstring wideA = Wide(a);
+    const std::wstring wideB = Wide(b);
+    const int order = ::CompareStringW(LOCALE_USER_DEFAULT, NORM_IGNORECASE, wideA.data(),
+                                       static_cast<int>(wideA.size()), wideB.data(),
+                                       static_cast<int>(wideB.size()));
     return order == CSTR_EQUAL ? a < b : order == CSTR_LESS_THAN;
   });
   EXPECT_EQ(ListLogFiles(folder.Path()), names);

@@ -52,6 +52,7 @@ end = 2025-04-05T16:00:00
 sent = ["rst", "exchange"]
 received = ["rst", "exchange"]
 transmitter-id = "none"
+trailing = "ignore"
 
 [field.rst]
 pattern = '[1-5][1-9][1-9]?'
@@ -72,11 +73,15 @@ compare = "number"
 [dupes]
 scope = "contest"
 repeat-after = 30
+repeat-of-uncounted = "counts"
 [cross-check]
 tolerance = 3
 min-appearances = 2
 same-mode = false
 count-uniques = false
+miscopy-loses = "both"
+count-no-log = false
+clock-offset = "none"
 [penalties]
 nil = 2
 busted-call = 1.5
@@ -146,6 +151,11 @@ CATEGORY-OPERATOR = ["single-op", "MULTI-OP"]
   EXPECT_EQ(definition.CrossCheck.MinAppearances, 2U);
   EXPECT_FALSE(definition.CrossCheck.SameMode);
   EXPECT_FALSE(definition.CrossCheck.CountUniques);
+  EXPECT_EQ(definition.Dupes.RepeatOfUncounted, TRepeatOfUncounted::kCounts);
+  EXPECT_EQ(definition.CrossCheck.MiscopyLoses, TMiscopyLoses::kBoth);
+  EXPECT_FALSE(definition.CrossCheck.CountNoLog);
+  EXPECT_EQ(definition.CrossCheck.ClockOffsets, TClockOffsets::kNone);
+  EXPECT_EQ(definition.Layout.Trailing, TTrailingField::kIgnore);
   EXPECT_EQ(definition.Penalties[static_cast<int>(TErrorClass::kNotInLog)], 2.0);
   EXPECT_EQ(definition.Penalties[static_cast<int>(TErrorClass::kBustedCall)], 1.5);
   EXPECT_EQ(definition.Penalties[static_cast<int>(TErrorClass::kDupe)], 0.0);
@@ -189,6 +199,11 @@ TEST(ContestDefinitionReaderTest, LeavesWhatADefinitionDoesNotSayAtItsDefaults) 
   EXPECT_EQ(definition.CrossCheck.Tolerance, 5U);
   EXPECT_EQ(definition.CrossCheck.MinAppearances, 1U);
   EXPECT_TRUE(definition.CrossCheck.SameMode);
+  EXPECT_EQ(definition.Dupes.RepeatOfUncounted, TRepeatOfUncounted::kDupe);
+  EXPECT_EQ(definition.CrossCheck.MiscopyLoses, TMiscopyLoses::kMiscopier);
+  EXPECT_TRUE(definition.CrossCheck.CountNoLog);
+  EXPECT_EQ(definition.CrossCheck.ClockOffsets, TClockOffsets::kEstimate);
+  EXPECT_EQ(definition.Layout.Trailing, TTrailingField::kRefuse);
   for (const double penalty : definition.Penalties) {
     EXPECT_EQ(penalty, 0.0);
   }
@@ -238,6 +253,17 @@ TEST(ContestDefinitionReaderTest, RefusesABadDefinitionNamingTheLineAndTheFault)
        "test.toml:1: \"country-list\" must be one of dxcc-wae, dxcc, not \"wae\""},
       {smallest + "[dupes]\nscope = \"mode\"\n",
        "test.toml:8: \"scope\" must be one of band, band-mode, contest, not \"mode\""},
+      {smallest + "[dupes]\nrepeat-of-uncounted = \"count\"\n",
+       "test.toml:8: \"repeat-of-uncounted\" must be one of dupe, counts, not \"count\""},
+      {smallest + "[cross-check]\nmiscopy-loses = \"neither\"\n",
+       "test.toml:8: \"miscopy-loses\" must be one of miscopier, both, not \"neither\""},
+      {smallest + "[cross-check]\ncount-no-log = \"no\"\n",
+       "test.toml:8: \"count-no-log\" must be true or false"},
+      {smallest + "[cross-check]\nclock-offset = 5\n",
+       "test.toml:8: \"clock-offset\" must be a text in quotes"},
+      {"name = \"Test\"\n[qso]\nsent = [\"rst\"]\nreceived = [\"rst\"]\ntrailing = \"drop\"\n"
+       "[field.rst]\npattern = '\\d{3}'\n",
+       "test.toml:5: \"trailing\" must be one of refuse, ignore, not \"drop\""},
       {smallest + "[points]\npoints = 1\n",
        "test.toml:7: \"points\" must be tables, written as [[points]]"},
       {smallest + "[[points]]\nwhen = { own-country = \"SP\" }\n",

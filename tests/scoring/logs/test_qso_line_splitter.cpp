@@ -252,6 +252,12 @@ TEST(QsoLineSplitterTest, ReadsTheFieldsOnlySomeStationsSendAsEachSenderSendsThe
        {Fault(TFindingKind::kLayoutMismatch, TFieldSide::kNone, "", "10", layout)}},
       {"3550 CW 2024-04-20 1402 SP2AAA 599 001 X BM DL1ABC 599 012",
        {Fault(TFindingKind::kFieldMismatch, TFieldSide::kSent, "voivodeship", "X", "B|C|P|S")}},
+      // Read but for a worked call that is no call sign, glued fields and all; a line without
+      // its worked call is not read so.
+      {"3550 CW 2024-04-20 1402 DL1ABC 599 012 SPJHY 599 3SBY",
+       {Fault(TFindingKind::kBadCall, TFieldSide::kWorkedCall, "", "SPJHY", "")}},
+      {"3550 CW 2024-04-20 1402 DL1ABC 599 012 599 3SBY",
+       {Fault(TFindingKind::kLayoutMismatch, TFieldSide::kNone, "", "9", layout)}},
   };
   const TContestDefinition definition = ParseContestDefinition(kCountyContest, "county.toml");
   TNameTable names;
@@ -267,6 +273,14 @@ TEST(QsoLineSplitterTest, ReadsTheFieldsOnlySomeStationsSendAsEachSenderSendsThe
     }
     EXPECT_EQ(described, c.Findings) << c.Line;
   }
+  // The fields of the line refused for its worked call alone stay as read.
+  TQsoFields fields;
+  std::vector<TLogFinding> findings;
+  EXPECT_FALSE(splitter.Split("3550 CW 2024-04-20 1402 DL1ABC 599 012 SPJHY 599 3SBY", nullptr,
+                              places, fields, findings));
+  EXPECT_EQ(fields.WorkedCall, "SPJHY");
+  EXPECT_EQ(std::vector<std::string>(fields.Values.begin() + 4, fields.Values.begin() + 8),
+            (std::vector<std::string>{"599", "3", "S", "BY"}));
 }
 
 TEST(QsoLineSplitterTest, DemandsATransmitterIdWhereTheLayoutDoes) {

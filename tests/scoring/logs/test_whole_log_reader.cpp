@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
 #include <map>
 #include <string>
 #include <vector>
@@ -135,6 +138,8 @@ const char* KindName(TFindingKind kind) {
       return "own locator";
     case TFindingKind::kRecordNotEnded:
       return "record not ended";
+    case TFindingKind::kTrailingIgnored:
+      return "trailing";
     case TFindingKind::kNoTransmitterId:
       return "no transmitter";
   }
@@ -302,8 +307,12 @@ TEST(WholeLogReaderTest, FindsEveryFaultOfTheLogWithItsLine) {
       {{kStart, kCall, kCategory, "QSO: 3512 CW 2025-04-05 1502 SP1AAA 5999 1 SP2BBB 599 4", kEnd},
        {"4 field: 5999"},
        {kInvalid}},
+      // Refused for its worked call alone: perhaps a busted copy of a station's call.
       {{kStart, kCall, kCategory, "QSO: 3512 CW 2025-04-05 1502 SP1AAA 599 1 SP2-BB 599 4", kEnd},
        {"4 call: SP2-BB"},
+       {kBadWorkedCall}},
+      {{kStart, kCall, kCategory, "QSO: 3512 CW 2025-04-05 1502 SP1AAA 599 X SP2-BB 599 4", kEnd},
+       {"4 field: X", "4 call: SP2-BB"},
        {kInvalid}},
       {{kStart, kCall, kCategory, "QSO: 5000 CW 2025-04-05 1502 SP1AAA 599 1 SP2BBB 599 4", kEnd},
        {"4 unknown band: 5000"},
@@ -604,6 +613,210 @@ CATEGORY-TRANSMITTER = ["ONE", "TWO"]
   EXPECT_EQ(two.Contacts.Contacts[0].State, TContactState::kValid);
   EXPECT_EQ(two.Contacts.Contacts[1].State, TContactState::kInvalid);
   EXPECT_EQ(two.Contacts.Contacts[2].Transmitter, 1);
+}
+
+}  // namespace
+}  // namespace logwer
+
+namespace logwer {
+namespace {
+
+struct TReadingCase {
+  const char* Name;
+  std::string Rules;  // added to the test contest's [qso]
+  std::string Qso;
+  std::vector<std::string> Findings;
+  TContactState State;
+  const char* WorkedCall;          // "" for none
+  std::vector<TExchangeKey> Keys;  // rst, serial sent, rst, serial received
+};
+
+// What is kept of a QSO line: the fields between blanks of any kind, the field a logger adds
+// after the last one where the rules leave it out, and of a line the log refuses whatever can be
+// read of it, for the other station's sake.
+TEST(WholeLogReaderTest, KeepsWhatCanBeReadOfEveryQsoLine) {
+  const std::string trailing = "trailing = \"ignore\"\n";
+  const TReadingCase cases[] = {
+      {"NoBreakSpacesAreBlanks",
+       "",
+       "QSO: 3512\xA0"
+       "CW 2025-04-05 1502 SP1AAA 599\xA0\xA0"
+       "1 SP2BBB 599 4",
+       {},
+       TContactState::kValid,
+       "SP2BBB",
+       {kNoKey, 2, kNoKey, 5}},
+      {"NoBreakSpacesOfUtf8AreBlanks",
+       "",
+       "QSO: 3512 CW 2025-04-05 1502 SP1AAA 599\xC2\xA0"
+       "1 SP2BBB\xC2\xA0"
+       "599 4",
+       {},
+       TContactState::kValid,
+       "SP2BBB",
+       {kNoKey, 2, kNoKey, 5}},
+      {"ARadioNumberIsRefused",
+       "",
+       kQso + " 2",
+       {"4 field: 2"},
+       TContactState::kInvalid,
+       "SP2BBB",
+       {kNoKey, 2, kNoKey, 5}},
+      {"ARadioNumberIsLeftOutWhereTheRulesSaySo",
+       trailing,
+       kQso + " 2",
+       {"4 trailing: 2"},
+       TContactState::kValid,
+       "SP2BBB",
+       {kNoKey, 2, kNoKey, 5}},
+      {"AFieldMoreIsLeftOutOnlyWhenTheRestFits",
+       trailing,
+       "QSO: 3512 CW 2025-04-05 1502 SP1AAA 599 1 SP2BBB 599 4X 2",
+       {"4 field: 4X", "4 field: 2"},
+       TContactState::kInvalid,
+       "SP2BBB",
+       {kNoKey, 2, kNoKey, kNoKey}},
+      {"TwoFieldsMoreAreNoRadioNumber",
+       trailing,
+       kQso + " 2 3",
+       {"4 layout: 12"},
+       TContactState::kInvalid,
+       "",
+       {kNoKey, kNoKey, kNoKey, kNoKey}},
+      {"ARefusedSerialKeepsTheRest",
+       "",
+       "QSO: 3512 CW 2025-04-05 1502 SP1AAA 599 X1 SP2BBB 599 4",
+       {"4 field: X1"},
+       TContactState::kInvalid,
+       "SP2BBB",
+       {kNoKey, kNoKey, kNoKey, 5}},
+      {"AMalformedWorkedCallIsKept",
+       "",
+       "QSO: 3512 CW 2025-04-05 1502 SP1AAA 599 1 WERB 599 4",
+       {"4 call: WERB"},
+       TContactState::kBadWorkedCall,
+       "WERB",
+       {kNoKey, 2, kNoKey, 5}},
+      {"ALineOfAnotherLengthKeepsNoCall",
+       "",
+       "QSO: 3512 CW 2025-04-05 1502 SP1AAA 599 1 SP2BBB",
+       {"4 layout: 8"},
+       TContactState::kInvalid,
+       "",
+       {kNoKey, kNoKey, kNoKey, kNoKey}},
+  };
+  for (const TReadingCase& c : cases) {
+    SCOPED_TRACE(c.Name);
+    std::string definition = kTestContest;
+    definition.insert(definition.find("[field.rst]"), c.Rules);
+    TLogFixture fixture(definition);
+    const TParsedLog log = fixture.Read(Lines({kStart, kCall, kCategory, c.Qso, kEnd}));
+    EXPECT_EQ(Findings(log), c.Findings);
+    ASSERT_EQ(log.Contacts.Contacts.size(), 1U);
+    const TContact& contact = log.Contacts.Contacts[0];
+    EXPECT_EQ(contact.State, c.State);
+    EXPECT_EQ(contact.WorkedCall == kNoName ? "" : fixture.Names().Text(contact.WorkedCall),
+              c.WorkedCall);
+    // A line of another length is not read as a contact at all.
+    const bool read = std::string_view(c.WorkedCall) != "";
+    EXPECT_EQ(contact.BandOf(), read ? std::optional(TCabrilloBand::k80M) : std::nullopt);
+    EXPECT_EQ(contact.Minute, read ? *UtcMinute(2025, 4, 5, 15, 2) : 0);
+    EXPECT_EQ(
+        std::vector<TExchangeKey>(log.Contacts.KeysOf(0).begin(), log.Contacts.KeysOf(0).end()),
+        c.Keys);
+  }
+}
+
+struct TCategoryCase {
+  std::vector<std::string> Header;  // after CALLSIGN
+  std::vector<std::string> Tags;    // the CATEGORY-... tags of the log, "TAG=VALUE"
+  std::vector<std::string> Findings;
+};
+
+// Cabrillo 2's CATEGORY: stands for the Cabrillo 3 tags the log lacks.
+TEST(WholeLogReaderTest, ReadsCabrillo2sCategoryAsTheTagsOfCabrillo3) {
+  const TCategoryCase cases[] = {
+      {{"CATEGORY: SINGLE-OP ALL LOW"},
+       {"CATEGORY-OPERATOR=SINGLE-OP", "CATEGORY-BAND=ALL", "CATEGORY-POWER=LOW"},
+       {}},
+      {{"CATEGORY: multi-one 40m high cw"},
+       {"CATEGORY-OPERATOR=MULTI-OP", "CATEGORY-TRANSMITTER=ONE", "CATEGORY-BAND=40M",
+        "CATEGORY-POWER=HIGH", "CATEGORY-MODE=CW"},
+       {}},
+      {{"CATEGORY: SINGLE-OP-ASSISTED QRP"},
+       {"CATEGORY-OPERATOR=SINGLE-OP", "CATEGORY-ASSISTED=ASSISTED", "CATEGORY-POWER=QRP"},
+       {}},
+      // The log's own tag stands; what the contest does not permit is a finding on its line.
+      {{"CATEGORY-OPERATOR: MULTI-OP", "CATEGORY: SINGLE-OP ALL LOW"},
+       {"CATEGORY-OPERATOR=MULTI-OP", "CATEGORY-BAND=ALL", "CATEGORY-POWER=LOW"},
+       {}},
+      {{"CATEGORY: SWL ALL"}, {"CATEGORY-OPERATOR=SWL", "CATEGORY-BAND=ALL"}, {"3 category: SWL"}},
+      {{"CATEGORY: ALL LOW"}, {"CATEGORY-BAND=ALL", "CATEGORY-POWER=LOW"}, {"missing category"}},
+  };
+  TLogFixture fixture(kTestContest);
+  for (const TCategoryCase& c : cases) {
+    std::vector<std::string> lines = {kStart, kCall};
+    lines.insert(lines.end(), c.Header.begin(), c.Header.end());
+    lines.insert(lines.end(), {kQso, kEnd});
+    std::string text;
+    for (const std::string& line : lines) {
+      text += line + "\r\n";
+    }
+    SCOPED_TRACE(text);
+    const TParsedLog log = fixture.Read(text);
+    std::vector<std::string> tags;
+    for (const THeaderTag& tag : log.Tags) {
+      if (tag.Tag.starts_with("CATEGORY-")) {
+        tags.push_back(tag.Tag + "=" + tag.Value);
+      }
+    }
+    EXPECT_EQ(tags, c.Tags);
+    EXPECT_EQ(Findings(log), c.Findings);
+  }
+}
+
+// The repeats the dupe rule took, each station's in the rule's order, for the rules that judge a
+// repeat by what became of the contact before it.
+TEST(WholeLogReaderTest, ListsTheContactsOfEachStationThatWasRepeated) {
+  TLogFixture fixture(kTestContest);
+  const TParsedLog log = fixture.Read(
+      Lines({kStart, kCall, kCategory, "QSO: 3512 CW 2025-04-05 1540 SP1AAA 599 1 SP2BBB 599 4",
+             "QSO: 3512 CW 2025-04-05 1500 SP1AAA 599 2 SP3CCC 599 4",
+             "QSO: 3512 CW 2025-04-05 1520 SP1AAA 599 3 SP2BBB 599 4",
+             "QSO: 3512 CW 2025-04-05 1530 SP1AAA 599 4 SP3CCC 599 4",
+             "QSO: 7012 CW 2025-04-05 1530 SP1AAA 599 5 SP2BBB 599 4",
+             "QSO: 3512 CW 2025-04-05 1531 SP1AAA 599 6 SP2BBB 599 X", kEnd}));
+  std::vector<std::vector<std::uint32_t>> runs(1);
+  for (const std::uint32_t contact : log.Repeats) {
+    if (contact == TParsedLog::kEndOfRepeats) {
+      runs.emplace_back();
+    } else {
+      runs.back().push_back(log.Contacts.Contacts[contact].Line);
+    }
+  }
+  std::sort(runs.begin(), runs.end() - 1);
+  EXPECT_EQ(runs, (std::vector<std::vector<std::uint32_t>>{{5, 7}, {6, 4}, {}}));
+  EXPECT_TRUE(fixture.Read(Lines({kStart, kCall, kCategory, kQso, kEnd})).Repeats.empty());
+}
+
+// Of the file, the time it was last written: of two logs of a station the later counts.
+TEST(WholeLogReaderTest, KeepsWhenTheLogWasWritten) {
+  TLogFixture fixture(kTestContest);
+  const TTempFolder folder;
+  const std::string text = Lines({kStart, kCall, kCategory, kQso, kEnd});
+  folder.Write("early.cbr", text);
+  folder.Write("late.cbr", text);
+  // Both times set, as some systems read them to the second only.
+  const auto written = std::filesystem::last_write_time(folder.Path() + "/early.cbr");
+  std::filesystem::last_write_time(folder.Path() + "/early.cbr", written);
+  std::filesystem::last_write_time(folder.Path() + "/late.cbr", written + std::chrono::hours(1));
+  const TContestDefinition definition = ParseContestDefinition(kTestContest, "test.toml");
+  TNameTable names;
+  TWholeLogReader reader(definition, names, nullptr);
+  const std::int64_t early = reader.Read(folder.Path(), "early.cbr").ModifiedTime;
+  const std::int64_t late = reader.Read(folder.Path(), "late.cbr").ModifiedTime;
+  EXPECT_NE(early, 0);
+  EXPECT_EQ(late - early, std::int64_t{3600} * 1000000000);
 }
 
 }  // namespace

@@ -7,10 +7,10 @@
 namespace logwer {
 namespace {
 
-constexpr TFindingKind kLast = TFindingKind::kRecordNotEnded;
+constexpr TFindingKind kLast = TFindingKind::kTrailingIgnored;
 
 // Every finding reads in both languages, and shows the log's value with its control characters
-// defused and its Windows-1250 letters as UTF-8.
+// written out and its Windows-1250 letters as UTF-8.
 TEST(FindingTextTest, WordsEveryFindingInBothLanguagesShowingTheValueSafely) {
   for (int k = 0; k <= static_cast<int>(kLast); ++k) {
     TLogFinding finding;
@@ -28,9 +28,36 @@ TEST(FindingTextTest, WordsEveryFindingInBothLanguagesShowingTheValueSafely) {
   badDate.Kind = TFindingKind::kBadDate;
   badDate.Value = "\xB3\x1B";
   EXPECT_EQ(FindingMessage(badDate, TLanguage::kEnglish),
-            "date \"\xC5\x82\xEF\xBF\xBD\" is not a date written YYYY-MM-DD");
+            "date \"\xC5\x82\\x1B\" is not a date written YYYY-MM-DD");
   EXPECT_EQ(FindingMessage(badDate, TLanguage::kPolish),
-            "data „\xC5\x82\xEF\xBF\xBD” nie jest datą zapisaną jako RRRR-MM-DD");
+            "data „\xC5\x82\\x1B” nie jest datą zapisaną jako RRRR-MM-DD");
+}
+
+// A value that looks right but holds a byte that shows nothing says which byte it is.
+TEST(FindingTextTest, ShowsTheBytesAValueHidesAsTheyAre) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"599\xA0"
+       "001",
+       "599\\xA0001"},  // the no-break space
+      {"SP1\xAD"
+       "AAA",
+       "SP1\\xADAAA"},  // the soft hyphen
+      {"00\t1", "00\\x091"},
+      {"\x81", "\\x81"},  // undefined in Windows-1250
+      {"\xA3\xF3"
+       "d\xBF",
+       "\xC5\x81\xC3\xB3"
+       "d\xC5\xBC"},  // Łódż stays letters
+  };
+  for (const auto& [value, shown] : cases) {
+    TLogFinding finding;
+    finding.Kind = TFindingKind::kFieldMismatch;
+    finding.Subject = "serial";
+    finding.Value = value;
+    finding.Expected = "\\d{1,4}";
+    EXPECT_EQ(FindingMessage(finding, TLanguage::kEnglish),
+              std::string("serial \"") + shown + "\" does not match \\d{1,4}");
+  }
 }
 
 TEST(FindingTextTest, CountsFieldsInPolishAsPolishCountsThem) {

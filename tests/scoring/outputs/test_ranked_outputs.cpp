@@ -165,9 +165,9 @@ TEST_F(RankedOutputsTest, TheCsvAndThePageGiveEachRanking) {
   const std::string header = csv.substr(0, csv.find("\r\n"));
   EXPECT_EQ(header.substr(header.find("Taken out (%)")),
             "Taken out (%),Bonus points,Outside the entry,Country,Country: place,Continent,"
-            "Continent: place");
+            "Continent: place,Superseded by");
   EXPECT_NE(csv.find("\r\n80 m,1,SP2BBB,SP2BBB.cbr,,101,2,1,1,0,0,2,0,0,0,0,0,0,0,0,0.0,100,1,80 m "
-                     "– Poland,1,Europe,2\r\n"),
+                     "– Poland,1,Europe,2,\r\n"),
             std::string::npos)
       << csv;
   const std::string html = ResultsHtml(*results_, TLanguage::kPolish);

@@ -22,7 +22,8 @@ namespace {
 using testing::Qso;
 using testing::TContestFolder;
 
-// Every class in four logs, and a file that is no log.
+// Every class in four logs, an earlier log of one of them that the later one replaces, and a
+// file that is no log.
 class ResultsOutputsTest : public ::testing::Test {
  protected:
   ResultsOutputsTest()
@@ -50,6 +51,10 @@ class ResultsOutputsTest : public ::testing::Test {
     folder_.WriteFile("SP4DDD.cbr",
                       "START-OF-LOG: 3.0\r\nCALLSIGN: SP4DDD\r\nCATEGORY-POWER: LOW\r\n" +
                           Lines({Qso("3530 CW 1600 SP4DDD 1 SP3CCC 2")}) + "END-OF-LOG:\r\n");
+    folder_.WriteFile("SP4DDD-early.cbr",
+                      "START-OF-LOG: 3.0\r\nCALLSIGN: SP4DDD\r\nCATEGORY-POWER: LOW\r\n" +
+                          Lines({Qso("3514 CW 1530 SP4DDD 1 SP1AAA 4")}) + "END-OF-LOG:\r\n");
+    folder_.WrittenLater("SP4DDD.cbr", "SP4DDD-early.cbr", 60);
     folder_.WriteFile("notes.log", "Dear organiser, my log follows by post.\r\n");
     folder_.Run();
     std::vector<TLogScore> scores;
@@ -111,6 +116,8 @@ TEST_F(ResultsOutputsTest, CrossCheckJsonNamesEachContactsClassAndMatch) {
       "{\"line\":6,\"class\":\"nolog-counted\"}]},\n"
       "{\"file\":\"SP3CCC.cbr\",\"call\":\"SP3CCC\",\"contacts\":[\n"
       "{\"line\":4,\"class\":\"confirmed\",\"matched\":{\"file\":\"SP1AAA.cbr\",\"line\":7}}]},\n"
+      "{\"file\":\"SP4DDD-early.cbr\",\"call\":\"SP4DDD\",\"superseded-by\":\"SP4DDD.cbr\","
+      "\"contacts\":[]},\n"
       "{\"file\":\"SP4DDD.cbr\",\"call\":\"SP4DDD\",\"contacts\":[\n"
       "{\"line\":4,\"class\":\"nil\"}]},\n"
       "{\"file\":\"notes.log\",\"rejected\":\"not-cabrillo\",\"contacts\":[]}\n"
@@ -194,17 +201,24 @@ TEST_F(ResultsOutputsTest, ThePolishReportAndTheOtherKindsOfReport) {
   EXPECT_EQ(Report("notes.log", TLanguage::kEnglish),
             "Logwer: the results of a station\r\nContest: Small\r\nFile: notes.log\r\n\r\n"
             "rejected: not a Cabrillo log (no START-OF-LOG: line and no QSO: line)\r\n");
+  EXPECT_EQ(Report("SP4DDD-early.cbr", TLanguage::kEnglish),
+            "Logwer: the results of a station\r\nContest: Small\r\nStation: SP4DDD\r\n"
+            "File: SP4DDD-early.cbr\r\n\r\nreplaced: SP4DDD.cbr, a later log of the same "
+            "station SP4DDD, replaces this one; it was neither checked against the other logs nor "
+            "ranked\r\n");
 }
 
 TEST_F(ResultsOutputsTest, TheCsvListsEveryLogByCategoryRanked) {
   EXPECT_EQ(ResultsCsv(*results_, TLanguage::kEnglish),
             "Category,Place,Call,File,Claimed score,Score,Contacts,Counted,Points,Penalty points,"
             "Multipliers,Confirmed,Busted calls,Busted exchanges,Not in log,Uniques,Uniques "
-            "counted,\"Stations without a log, counted\",Duplicates,Invalid,Taken out (%)\r\n"
-            "HIGH,1,SP3CCC,SP3CCC.cbr,,2,1,1,2,0,1,1,0,0,0,0,0,0,0,0,0.0\r\n"
-            "LOW,1,SP1AAA,SP1AAA.cbr,64,18,8,3,6,0,3,1,1,1,1,1,1,1,1,1,62.5\r\n"
-            "LOW,2,SP2BBB,SP2BBB.cbr,,12,3,3,6,0,2,2,0,0,0,0,0,1,0,0,0.0\r\n"
-            "LOW,3,SP4DDD,SP4DDD.cbr,,0,1,0,0,0,0,0,0,0,1,0,0,0,0,0,100.0\r\n");
+            "counted,\"Stations without a log, counted\",Duplicates,Invalid,Taken out (%),"
+            "Superseded by\r\n"
+            "HIGH,1,SP3CCC,SP3CCC.cbr,,2,1,1,2,0,1,1,0,0,0,0,0,0,0,0,0.0,\r\n"
+            "LOW,1,SP1AAA,SP1AAA.cbr,64,18,8,3,6,0,3,1,1,1,1,1,1,1,1,1,62.5,\r\n"
+            "LOW,2,SP2BBB,SP2BBB.cbr,,12,3,3,6,0,2,2,0,0,0,0,0,1,0,0,0.0,\r\n"
+            "LOW,3,SP4DDD,SP4DDD.cbr,,0,1,0,0,0,0,0,0,0,1,0,0,0,0,0,100.0,\r\n"
+            ",,SP4DDD,SP4DDD-early.cbr,,,,,,,,,,,,,,,,,,SP4DDD.cbr\r\n");
 }
 
 TEST_F(ResultsOutputsTest, ThePageNeedsNoServerAndNoScript) {
@@ -220,7 +234,10 @@ TEST_F(ResultsOutputsTest, ThePageNeedsNoServerAndNoScript) {
        {"<h2 id=\"category-1\">HIGH</h2>", "<h2 id=\"category-2\">LOW</h2>",
         "<td class=\"text call\">SP1AAA</td>", "Łączności usunięte w każdym logu",
         "<svg xmlns=\"http://www.w3.org/2000/svg\"", "<h2>Pliki odrzucone</h2>",
-        "<li>notes.log: odrzucony: to nie jest log Cabrillo"}) {
+        "<li>notes.log: odrzucony: to nie jest log Cabrillo",
+        "Logi: 4, pliki odrzucone: 1, logi zastąpione: 1 ·",
+        "<h2>Logi zastąpione późniejszymi</h2>",
+        "<li>SP4DDD-early.cbr (SP4DDD): zastąpiony przez SP4DDD.cbr</li>", "<th>Mnożniki</th>"}) {
     EXPECT_NE(html.find(part), std::string::npos) << part;
   }
   EXPECT_EQ(html.substr(html.size() - 8), "</html>\n");
