@@ -591,7 +591,9 @@ class Simulation:
         alone, so that the dupe is the only line that holds its contact."""
         x, y = contact.station(side), contact.station(1 - side)
         _, high = self._window(x, y)
-        minute = contact.t + self.rng.randint(10, 180)
+        # Twice the tolerance later at least: the first line of one side must not reach the
+        # repeat of the other, which may be that side's only line, whatever the clocks within it.
+        minute = contact.t + self.rng.randint(2 * TOLERANCE, 180)
         if minute > high:
             return 0
         repeat = Contact(len(self.contacts), x, y, contact.band, contact.mode, minute,

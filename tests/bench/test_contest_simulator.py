@@ -487,6 +487,24 @@ class WhatTheLogsTell(unittest.TestCase):
                          ("confirmed", repeat.lines[0]))
         self.assertIsNone(first.lines[1])
 
+    def test_a_repeat_logged_alone_lies_beyond_the_tolerance_of_the_first_line(self):
+        # The earliest repeat the simulator may draw: within the tolerance of the first line,
+        # the one side's lone first line would pair with the other side's lone repeat.
+        for name, band in (("spdx", "20M"), ("vhf", "2M")):
+            with self.subTest(name):
+                sim = contest_simulator.Simulation(contest_simulator.CONTESTS[name], 1, {})
+                abc, xyz = (sim.add_station(call, True) for call in ("DL1ABC", "SP5XYZ"))
+                sim.only_repeat = 1.0
+                first = sim.add_contact(abc, xyz, band, "CW", 100)
+                sim._window = lambda x, y: (0, 1000)
+                sim.rng.randint = lambda low, high: low
+                sim._repeat(first, 0)
+                repeat = sim.contacts[1]
+                self.assertGreater(repeat.t - first.t, 2 * contest_simulator.TOLERANCE - 1)
+                truth = sim.finish()
+                self.assertEqual(truth.classes[first.lines[0]], "nil")
+                self.assertEqual(truth.classes[repeat.lines[1]], "confirmed")
+
     def test_a_miscopy_reading_no_other_line_competes_for(self):
         sim, (abc, xyz, xya) = hand_made("DL1ABC", "SP5XYZ", "SP5XYA")
         miscopied = sim.add_contact(abc, xyz, "20M", "CW", 100)
