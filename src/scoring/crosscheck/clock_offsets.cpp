@@ -34,15 +34,22 @@ std::int32_t OffsetOf(std::vector<std::int32_t>& values, std::uint32_t tolerance
 
 }  // namespace
 
-std::vector<std::int32_t> EstimateClockOffsets(std::size_t stations,
+std::vector<std::int32_t> EstimateClockOffsets(const std::vector<std::size_t>& most,
                                                const TClockDifferences& differences,
                                                std::uint32_t tolerance, unsigned threads) {
   threads = std::max(1u, threads);
-  std::vector<TClockDifferenceList> found(stations);
+  const std::size_t stations = most.size();
+  std::vector<std::size_t> start(stations + 1, 0);
+  for (std::size_t s = 0; s < stations; ++s) {
+    start[s + 1] = start[s] + most[s];
+  }
+  std::vector<std::int16_t> minutes(start.back());
+  std::vector<std::uint32_t> others(start.back());
+  std::vector<std::size_t> found(stations, 0);
   ParallelFor(stations, threads, [&](unsigned worker, std::size_t s) {
-    differences(worker, s, found[s]);
-    found[s].Minutes.shrink_to_fit();
-    found[s].Others.shrink_to_fit();
+    TClockDifferenceList list(minutes.data() + start[s], others.data() + start[s], most[s]);
+    differences(worker, s, list);
+    found[s] = list.Size();
   });
   std::vector<std::int32_t> offsets(stations, 0);
   std::vector<std::vector<std::int32_t>> values(threads);
@@ -51,9 +58,8 @@ std::vector<std::int32_t> EstimateClockOffsets(std::size_t stations,
     ParallelFor(stations, threads, [&](unsigned worker, std::size_t s) {
       std::vector<std::int32_t>& mine = values[worker];
       mine.clear();
-      const TClockDifferenceList& list = found[s];
-      for (std::size_t i = 0; i < list.Minutes.size(); ++i) {
-        mine.push_back(std::int32_t{list.Minutes[i]} + offsets[list.Others[i]]);
+      for (std::size_t i = start[s]; i < start[s] + found[s]; ++i) {
+        mine.push_back(std::int32_t{minutes[i]} + offsets[others[i]]);
       }
       next[s] = OffsetOf(mine, tolerance);
     });

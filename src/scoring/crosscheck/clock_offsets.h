@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <stdexcept>
 #include <vector>
 
 namespace logwer {
@@ -17,22 +18,35 @@ inline constexpr std::size_t kLeastClockEvidence = 5;
 // whole minutes, cut or rounded as each logger does.
 inline constexpr std::int32_t kClockAgreement = 2;
 
-// The differences of one station's contacts that another log holds: how many minutes its time
-// of each lies after the other log's (within kFarthestClockOffset), and that log's station, side
-// by side.
-struct TClockDifferenceList {
-  std::vector<std::int16_t> Minutes;
-  std::vector<std::uint32_t> Others;
+// Where one station's differences are written: how many minutes its time of each contact that
+// another log holds lies after the other log's (within kFarthestClockOffset), and that log's
+// station, side by side in room made for the most the station can give.
+class TClockDifferenceList {
+ public:
+  TClockDifferenceList(std::int16_t* minutes, std::uint32_t* others, std::size_t room)
+      : minutes_(minutes), others_(others), room_(room) {}
 
+  // Raises std::length_error beyond the room the station was given.
   void Add(std::int32_t minutes, std::uint32_t other) {
-    Minutes.push_back(static_cast<std::int16_t>(minutes));
-    Others.push_back(other);
+    if (size_ == room_) {
+      throw std::length_error("more clock differences than a station was given room for");
+    }
+    minutes_[size_] = static_cast<std::int16_t>(minutes);
+    others_[size_] = other;
+    ++size_;
   }
+  std::size_t Size() const { return size_; }
+
+ private:
+  std::int16_t* minutes_;
+  std::uint32_t* others_;
+  std::size_t room_;
+  std::size_t size_ = 0;
 };
 
-// Appends to found the differences of the station's contacts. worker is the thread's number,
-// below the threads, for the state a thread keeps of its own; each thread is asked about stations
-// in ascending order, each station once.
+// Adds to found the differences of the station's contacts, at most most[station] of them.
+// worker is the thread's number, below the threads, for the state a thread keeps of its own;
+// each thread is asked about stations in ascending order, each station once.
 using TClockDifferences =
     std::function<void(unsigned worker, std::size_t station, TClockDifferenceList& found)>;
 
@@ -44,9 +58,9 @@ using TClockDifferences =
 // right, then with each difference corrected by the other station's first offset. Every station's
 // comes from the same round's inputs, so the outcome depends on the differences alone, never on
 // their order or on the threads (up to threads of them). The differences are asked for once and
-// kept for both rounds (six bytes each, one for most contacts), since finding them again would
-// cost more than all the rest.
-std::vector<std::int32_t> EstimateClockOffsets(std::size_t stations,
+// kept for both rounds, since finding them again would cost more than all the rest: six bytes for
+// each of the most every station may give, in one block freed on return.
+std::vector<std::int32_t> EstimateClockOffsets(const std::vector<std::size_t>& most,
                                                const TClockDifferences& differences,
                                                std::uint32_t tolerance, unsigned threads);
 

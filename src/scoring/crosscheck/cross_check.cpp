@@ -543,8 +543,13 @@ class TCrossChecker {
     }
     std::vector<std::vector<std::uint32_t>> cursors(
         threads_, std::vector<std::uint32_t>(stations_.size(), kNoCursor));
+    // A station's index gives at most one difference an entry.
+    std::vector<std::size_t> most(stations_.size());
+    for (std::size_t s = 0; s < stations_.size(); ++s) {
+      most[s] = exact_[s].size();
+    }
     stationOffsets_ = EstimateClockOffsets(
-        stations_.size(),
+        most,
         [&](unsigned worker, std::size_t s, TClockDifferenceList& found) {
           ClockDifferences(s, cursors[worker], found);
         },

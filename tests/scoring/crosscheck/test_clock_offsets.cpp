@@ -20,8 +20,13 @@ struct TClockEvidence {
 // The offsets of stations whose contacts are the evidence, each given once from either side.
 std::vector<std::int32_t> Offsets(std::size_t stations, const std::vector<TClockEvidence>& evidence,
                                   unsigned threads) {
+  std::vector<std::size_t> most(stations, 0);
+  for (const TClockEvidence& one : evidence) {
+    ++most[one.Station];
+    ++most[one.Other];
+  }
   return EstimateClockOffsets(
-      stations,
+      most,
       [&](unsigned, std::size_t station, TClockDifferenceList& found) {
         for (const TClockEvidence& one : evidence) {
           if (one.Station == station) {
