@@ -83,6 +83,10 @@ boot_prefix "$build_dir/wine-prefix" C.UTF-8
 export LC_ALL=C.UTF-8
 
 status=0
+# Every test of the Polish Windows registered with its locale and its prefix, every English one
+# with the English locale (before CTest runs, whose log a CTest started by a test would replace).
+python3 "$source_dir/tests/windows/check_test_environments.py" ctest "$build_dir" "$polish_prefix" ||
+  status=1
 ctest --preset windows || status=1
 "$source_dir/tests/windows/report_parity.sh" "$native_dir/src/cli/logwer-check" \
   "$build_dir/src/cli/logwer-check.exe" "$build_dir/report-parity" || status=1
