@@ -32,6 +32,7 @@ import call_edits  # noqa: E402
 import contest_profiles  # noqa: E402
 import contest_truth  # noqa: E402
 import forked  # noqa: E402
+import locator_distance  # noqa: E402
 
 MASTER_SCP = Path("/usr/share/hamradio-files/MASTER.SCP")
 POLISH_PREFIXES = ("SP", "SQ", "SN", "SO", "SR", "HF", "3Z")
@@ -57,6 +58,8 @@ BEYOND_OFFSETS = (-14, -12, -10, -8, 8, 10, 12, 14)
 if any(abs(a - b) == TOLERANCE for a in WITHIN_OFFSETS + BEYOND_OFFSETS + (0,)
        for b in WITHIN_OFFSETS + BEYOND_OFFSETS + (0,)):
     raise AssertionError("two clocks could differ by exactly the tolerance")
+# As set_tolerance scales them.
+_BASE_TOLERANCE, _WITHIN_OFFSETS, _BEYOND_OFFSETS = TOLERANCE, WITHIN_OFFSETS, BEYOND_OFFSETS
 HEADER_LINES = 13
 # The errors planted in single contacts, at most one in each.
 CONTACT_ERRORS = ("busted-call", "busted-exchange", "nil", "dupe", "invalid", "x-qso")
@@ -93,7 +96,8 @@ OUTSIDE_BANDS = {"CW": Band("30M", (10100, 10130), None, 0, 0),
 
 
 class Contest:
-    def __init__(self, key, name, cabrillo, bands, start, hours, polish_rules, profile=None):
+    def __init__(self, key, name, cabrillo, bands, start, hours, polish_rules, profile=None,
+                 tolerance=5, locators=False, formats=("cabrillo", "adif")):
         self.key, self.name, self.cabrillo, self.bands = key, name, cabrillo, bands
         self.start = datetime.datetime.strptime(start, "%Y-%m-%d %H%M")
         self.minutes = hours * 60
@@ -104,11 +108,21 @@ class Contest:
         self.profile = profile
         # One contact per pair on each band and mode (SP DX), or on each band.
         self.dupes = profile.dupes if profile else "band-mode" if polish_rules else "band"
+        # Minutes the two logs' times of one contact may differ.
+        self.tolerance = tolerance
+        # A VHF contest: each station sends its locator after its serial, and each contact scores
+        # the km between the two.
+        self.locators = locators
+        # The formats its logs may be written in. EDI has no line that claims nothing: a contest
+        # written in EDI too plants no X-QSO lines in any format, so that each holds the same
+        # contacts.
+        self.formats = formats
+        self.x_qso = "edi" not in formats
 
 
 def _profiled(profile):
     return Contest(profile.key, profile.name, profile.cabrillo, list(profile.bands),
-                   profile.start, profile.hours, False, profile)
+                   profile.start, profile.hours, False, profile, formats=("cabrillo",))
 
 
 CONTESTS = {
@@ -117,8 +131,29 @@ CONTESTS = {
     "generic": Contest("generic", "generic", "GENERIC",
                        ["160M", "80M", "40M", "20M", "15M", "10M", "2M", "70CM"],
                        "2024-03-16 0600", 12, False),
+    # The IARU Region 1 VHF Contest on 144 MHz (contests/iaru-r1-vhf.toml): a tolerance of 10
+    # minutes, serial and locator.
+    "vhf": Contest("vhf", "IARU Region 1 VHF Contest", "IARU-R1-VHF", ["2M"], "2024-09-07 1400",
+                   24, False, tolerance=10, locators=True, formats=("cabrillo", "edi", "adif")),
 }
 CONTESTS.update({key: _profiled(profile) for key, profile in contest_profiles.PROFILES.items()})
+# The SP DX Contest's definition takes Cabrillo logs alone.
+CONTESTS["spdx"].formats = ("cabrillo",)
+FORMATS = ("cabrillo", "edi", "adif")
+# The lines before the first contact of a log of each format.
+FORMAT_HEADER_LINES = {"cabrillo": 13, "edi": 19, "adif": 2}
+
+
+def set_tolerance(minutes):
+    """The tolerance of the contest simulated here and in its truth: the clocks' offsets keep
+    their proportion to it, so that no two logs' times differ by exactly the tolerance."""
+    global TOLERANCE, WITHIN_OFFSETS, BEYOND_OFFSETS
+    scale = minutes // _BASE_TOLERANCE
+    if scale < 1 or minutes % _BASE_TOLERANCE:
+        raise ValueError(f"a tolerance must be a multiple of {_BASE_TOLERANCE} minutes")
+    WITHIN_OFFSETS = tuple(o * scale for o in _WITHIN_OFFSETS)
+    BEYOND_OFFSETS = tuple(o * scale for o in _BEYOND_OFFSETS)
+    TOLERANCE = contest_truth.TOLERANCE = minutes
 
 
 def is_polish(call):
@@ -128,7 +163,7 @@ def is_polish(call):
 class Station:
     __slots__ = ("index", "call", "polish", "has_log", "rare", "offset", "modes", "bands",
                  "province", "weight", "header", "padded", "lf", "file", "run_freq", "shape",
-                 "lines", "earlier", "estimate", "exchange", "hq")
+                 "lines", "locator", "earlier", "estimate", "exchange", "hq")
 
     def __init__(self, index, call, has_log):
         self.index, self.call, self.has_log = index, call, has_log
@@ -146,6 +181,7 @@ class Station:
         self.run_freq = {}
         self.shape = None
         self.lines = []      # the lines of its log, in the order of the file
+        self.locator = None  # in a VHF contest, where it is
         # An earlier log it sent too, which the one in file replaces: (file name, whether it was
         # written at the same time as the later one).
         self.earlier = None
@@ -228,11 +264,28 @@ def load_calls(path):
     return [c for c in calls if is_polish(c)], [c for c in calls if not is_polish(c)]
 
 
+def random_locator(rng):
+    """A locator of 6 characters somewhere between the Bay of Biscay and the Black Sea."""
+    east = rng.uniform(-5.0, 35.0) + 180.0
+    north = rng.uniform(42.0, 60.0) + 90.0
+    letters = "ABCDEFGHIJKLMNOPQRSTUVWX"
+    return (letters[int(east // 20)] + letters[int(north // 10)] + str(int(east % 20 // 2))
+            + str(int(north % 10)) + letters[int(east % 2 * 12)] + letters[int(north % 1 * 24)])
+
+
 class Simulation:
-    def __init__(self, contest, seed, rates, only_repeat=0.0, no_call=0.0, resent=0.0):
+    def __init__(self, contest, seed, rates, only_repeat=0.0, no_call=0.0, resent=0.0,
+                 format="cabrillo"):
+        # The tolerance is the module's and the truth's: each simulation sets its contest's, so
+        # that one made after another of a different contest does not inherit its clocks.
+        set_tolerance(contest.tolerance)
         self.contest = contest
+        self.format = format
+        self.header_lines = FORMAT_HEADER_LINES[format]
         self.rng = random.Random(seed)
         self.rates = {kind: rates.get(kind, 0.0) for kind in CONTACT_ERRORS}
+        if format != "cabrillo" or not contest.x_qso:
+            self.rates["x-qso"] = 0.0  # EDI and ADIF hold no line that claims nothing
         self.only_repeat = only_repeat  # the share of repeats the other side logged alone
         self.no_call = no_call          # the share of busted calls miscopied into no call
         self.resent = resent            # the share of logs sent twice
@@ -262,6 +315,8 @@ class Simulation:
         if self.contest.polish_rules and station.polish:
             area = call[2] if call[2:3].isdigit() else "0"
             station.province = self.rng.choice(AREA_PROVINCES[area])
+        if self.contest.locators:
+            station.locator = random_locator(self.rng)
         profile = self.contest.profile
         if profile:
             # The home stations of the profile (W/VE, Kansas, Poland) stand where SP DX's
@@ -305,7 +360,8 @@ class Simulation:
         # (every other one) at the same time, is replaced by the one whose file name comes later.
         for n, i in enumerate(sorted(rng.sample(range(len(logging)),
                                                 round(len(logging) * self.resent)))):
-            self.stations[i].earlier = (logging[i] + "-1.cbr", n % 2 == 1)
+            ending = {"cabrillo": ".cbr", "edi": ".edi", "adif": ".adi"}[self.format]
+            self.stations[i].earlier = (logging[i] + "-1" + ending, n % 2 == 1)
         rng.shuffle(silent)
         # Uniques, then a few that two logs show, the fewest that count without a log of their
         # own, then the rest, whom as many logs show as happen to work them.
@@ -357,6 +413,8 @@ class Simulation:
         station.modes = {"MIXED": ("CW", "PH"), "CW": ("CW",), "SSB": ("PH",)}[mode]
         band = "ALL" if rng.random() < 0.85 else rng.choice(self.contest.bands)
         station.bands = tuple(self.contest.bands) if band == "ALL" else (band,)
+        if len(self.contest.bands) == 1:
+            band = self.contest.bands[0]  # a contest of one band knows no ALL
         if profile and band != "ALL" and rng.random() < 1 / 3:
             # A single-band entry that works the other bands too.
             station.bands = tuple(self.contest.bands)
@@ -375,7 +433,9 @@ class Simulation:
             station.header = profile.header(station, rng, band, mode)
         station.padded = rng.random() < 0.7
         station.lf = rng.random() < lf_rate
-        station.file = station.call + (".log" if rng.random() < 0.2 else ".cbr")
+        # Named as loggers name them, a few of other formats named .log.
+        ending = {"cabrillo": ".cbr", "edi": ".edi", "adif": ".adi"}[self.format]
+        station.file = station.call + (".log" if rng.random() < 0.2 else ending)
 
     # --- contacts -----------------------------------------------------------------------------
 
@@ -531,7 +591,9 @@ class Simulation:
         alone, so that the dupe is the only line that holds its contact."""
         x, y = contact.station(side), contact.station(1 - side)
         _, high = self._window(x, y)
-        minute = contact.t + self.rng.randint(10, 180)
+        # Twice the tolerance later at least: the first line of one side must not reach the
+        # repeat of the other, which may be that side's only line, whatever the clocks within it.
+        minute = contact.t + self.rng.randint(2 * TOLERANCE, 180)
         if minute > high:
             return 0
         repeat = Contact(len(self.contacts), x, y, contact.band, contact.mode, minute,
@@ -555,7 +617,8 @@ class Simulation:
         key = (min(contact.x.index, contact.y.index), max(contact.x.index, contact.y.index))
         same_band = sum(1 for b, _, _ in self.pairs[key] if b == contact.band)
         contact.plant = "invalid"
-        if same_band == 1 and self.rng.random() < 0.5:
+        # A VHF log is of one band: its contact outside the contest is one outside its period.
+        if self.contest.locators or (same_band == 1 and self.rng.random() < 0.5):
             # Far enough out that no clock offset brings it back in.
             if self.rng.random() < 0.5:
                 contact.t = -self.rng.randint(30, 90)
@@ -588,6 +651,8 @@ class Simulation:
                     value = SERIALS[serial]
                 else:
                     value = f"{serial:03d}"
+                if station.locator:
+                    value += " " + station.locator
                 contact.sent[0 if contact.x is station else 1] = value
         for contact in contacts:
             if contact.plant == "busted-exchange":
@@ -596,6 +661,15 @@ class Simulation:
     def _miscopy_exchange(self, value):
         if self.contest.profile:
             return self.contest.profile.miscopy(value, self.rng)
+        if " " in value:
+            # A serial and a locator: one of them copied wrong, a locator's sub-square one
+            # letter off, so that it is still a locator.
+            serial, locator = value.split(" ")
+            if self.rng.random() < 0.5:
+                return self._miscopy_exchange(serial) + " " + locator
+            at = self.rng.choice((4, 5))
+            letters = [c for c in "ABCDEFGHIJKLMNOPQRSTUVWX" if c != locator[at]]
+            return serial + " " + locator[:at] + self.rng.choice(letters) + locator[at + 1:]
         if value.isdigit():
             number = int(value)
             options = [number + 1, number - 1, number + 10, number - 10, number + 100]
@@ -618,7 +692,7 @@ class Simulation:
         for station, entries in zip(self.stations, self._physical):
             if not station.has_log:
                 continue
-            number = HEADER_LINES
+            number = self.header_lines
             for index in entries:
                 contact = self.contacts[index]
                 side = 0 if contact.x is station else 1
@@ -754,13 +828,15 @@ class LogWriter:
     def __call__(self, run):
         number, stations = run
         parts = []
+        write = {"cabrillo": self.text, "edi": self.edi_text, "adif": self.adif_text}[
+            self.sim.format]
         for index in stations:
             station = self.sim.stations[index]
-            (self.folder / station.file).write_bytes(self.text(station).encode("ascii"))
+            (self.folder / station.file).write_bytes(write(station).encode("ascii"))
             parts.append(contest_truth.log_json(self.sim, self.truth, station))
             if station.earlier:
                 # Sent during the contest: the lines of its first half.
-                text = self.text(station, len(station.lines) // 2)
+                text = write(station, len(station.lines) // 2)
                 (self.folder / station.earlier[0]).write_bytes(text.encode("ascii"))
                 parts.append(contest_truth.earlier_log_json(station))
         part = self.folder / f".truth-{number}.part"
@@ -792,15 +868,94 @@ class LogWriter:
             else:
                 qso.append(f"{tag} {contact.freq} {contact.mode} {stamp} {own} {rst.strip()} "
                            f"{sent} {worked} {rst.strip()} {received}")
-            if contact.band in contest.bands and not sim.lines.extra[line]:
+            if contact.band in contest.bands and not sim.lines.extra[line] and station.locator:
+                points += locator_distance.points(station.locator, received.split(" ")[1])
+            elif contact.band in contest.bands and not sim.lines.extra[line]:
                 points += self._points(station, worked)
                 multipliers.add((contact.band, received if contest.polish_rules and not
                                  station.polish else worked[:2]))
         header["CLAIMED-SCORE"] = str(points * max(1, len(multipliers)))
-        header["OPERATORS"] = station.call
+        # A VHF station's locator, where others name their operators.
+        if station.locator:
+            header["GRID-LOCATOR"] = station.locator
+        else:
+            header["OPERATORS"] = station.call
         header["CREATED-BY"] = "Logwer contest simulator"
         assert len(header) == HEADER_LINES
         rows = [f"{tag}: {value}" for tag, value in header.items()] + qso + ["END-OF-LOG:"]
+        end = "\n" if station.lf else "\r\n"
+        return end.join(rows) + end
+
+    def _rows(self, station, count=None):
+        """For each line of the station's log (of its first count lines, where count says): the
+        contact, its side, the worked call as logged, the sent and received exchange, and the time
+        stamp YYYY-MM-DD HHMM."""
+        lines = self.sim.lines
+        for line in station.lines[:count]:
+            contact, side = lines.contact[line], lines.side[line]
+            yield (contact, side, lines.worked[line], contact.sent[side], contact.received(side),
+                   self.stamps[lines.time[line] + 120])
+
+    def edi_text(self, station, lines=None):
+        """An EDI (REG1TEST) log of one band, as the VHF Managers Handbook describes it: the
+        logger's own points with each record, its dupes marked D with none."""
+        contest = self.sim.contest
+        records, total, best = [], 0, None
+        for contact, side, worked, sent, received, stamp in self._rows(station, lines):
+            serial, _ = sent.split(" ")
+            got, locator = received.split(" ")
+            dupe = contact.plant == "dupe" and side == 0
+            points = 0 if dupe else locator_distance.points(station.locator, locator)
+            total += points
+            if not dupe and (best is None or points > best[2]):
+                best = (worked, locator, points - 1)
+            mode = "2" if contact.mode == "CW" else "1"
+            rst = "599" if contact.mode == "CW" else "59"
+            records.append(f"{stamp[2:4]}{stamp[5:7]}{stamp[8:10]};{stamp[11:]};{worked};{mode};"
+                           f"{rst};{serial};{rst};{got};;{locator};{points};;;;"
+                           f"{'D' if dupe else ''}")
+        first = contest.start.strftime("%Y%m%d")
+        last = (contest.start + datetime.timedelta(minutes=contest.minutes - 1)).strftime("%Y%m%d")
+        section = "MULTI" if station.header["CATEGORY-OPERATOR"] == "MULTI-OP" else "SINGLE"
+        header = [
+            "[REG1TEST;1]", f"TName={contest.name}", f"TDate={first};{last}",
+            f"PCall={station.call}", f"PWWLo={station.locator}", "PExch=", f"PSect={section}",
+            "PBand=145 MHz", "PClub=", f"RCall={station.call}", "SPowe=100",
+            f"CQSOs={len(records)};1", f"CQSOP={total}", "CWWLs=0;0;1", f"CToSc={total}",
+            "CODXC=" + (f"{best[0]};{best[1]};{best[2]}" if best else ""), "[Remarks]",
+            "Logwer contest simulator", f"[QSORecords;{len(records)}]"]
+        assert len(header) == FORMAT_HEADER_LINES["edi"]
+        end = "\n" if station.lf else "\r\n"
+        return end.join(header + records + ["[END;Logwer contest simulator]"]) + end
+
+    def adif_text(self, station, lines=None):
+        """An ADIF log: a header, then a record a line."""
+        def field(name, value):
+            return f"<{name}:{len(value)}>{value} "
+        rows = ["Logwer contest simulator",
+                field("ADIF_VER", "3.1.4") + field("PROGRAMID", "contest_simulator") + "<EOH>"]
+        assert len(rows) == FORMAT_HEADER_LINES["adif"]
+        for contact, side, worked, sent, received, stamp in self._rows(station, lines):
+            rst = "599" if contact.mode == "CW" else "59"
+            band = BANDS.get(contact.band) or OUTSIDE_BANDS["CW" if contact.band == "30M" else "PH"]
+            record = (field("STATION_CALLSIGN", station.call) + field("CALL", worked)
+                      + field("QSO_DATE", stamp[:4] + stamp[5:7] + stamp[8:10])
+                      + field("TIME_ON", stamp[11:] + "00"))
+            # Loggers write the band, or the frequency; the contact's number chooses, the same
+            # however many processes write.
+            if band.designator or contact.index % 2 == 0:
+                record += field("BAND", band.name.lower())
+            else:
+                record += field("FREQ", f"{int(contact.freq) / 1000:.3f}")
+            record += field("MODE", "CW" if contact.mode == "CW" else "SSB")
+            record += field("RST_SENT", rst) + field("RST_RCVD", rst)
+            if station.locator:
+                (serial, own), (got, locator) = sent.split(" "), received.split(" ")
+                record += (field("STX", str(int(serial))) + field("SRX_STRING", got)
+                           + field("MY_GRIDSQUARE", own) + field("GRIDSQUARE", locator))
+            else:
+                record += field("STX_STRING", sent) + field("SRX_STRING", received)
+            rows.append(record + "<EOR>")
         end = "\n" if station.lf else "\r\n"
         return end.join(rows) + end
 
@@ -931,10 +1086,15 @@ def parse_args(argv):
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("folder", type=Path, help="where the logs and truth.json go")
     parser.add_argument("--contest", choices=sorted(CONTESTS), default="spdx")
+    parser.add_argument("--format", choices=FORMATS, default="cabrillo",
+                        help="the logs' format: Cabrillo (the default), EDI (the VHF contest) or "
+                             "ADIF (not the SP DX Contest, whose definition takes Cabrillo logs "
+                             "alone)")
     parser.add_argument("--logs", type=count, metavar="N", default=40,
                         help="logs sent (default 40)")
     parser.add_argument("--stations", type=count, metavar="N",
-                        help="stations on the air, with or without a log (default logs + 25%%)")
+                        help="stations on the air, with or without a log (default logs + 25%%; "
+                             "3 times the logs in the VHF contest)")
     size = parser.add_mutually_exclusive_group()
     size.add_argument("--contacts-per-log", type=count, metavar="N", default=60,
                       help="mean QSO lines per log (default 60)")
@@ -957,13 +1117,18 @@ def parse_args(argv):
                         help="replace the simulated contest the folder holds")
     args = parser.parse_args(argv)
     if args.stations is None:
-        args.stations = args.logs + (args.logs + 3) // 4
+        # On one band a pair works once: a VHF contest needs more stations for its contacts.
+        single_band = len(CONTESTS[args.contest].bands) == 1
+        args.stations = 3 * args.logs if single_band else args.logs + (args.logs + 3) // 4
     if args.stations < args.logs:
         parser.error("--stations must be at least --logs")
     if args.logs < 2:
         parser.error("--logs must be at least 2")
     if sum(contact_errors(args).values()) > 1:
         parser.error("the shares of the contact errors add up to more than 1")
+    if args.format not in CONTESTS[args.contest].formats:
+        parser.error(f"--contest {args.contest} writes its logs as "
+                     f"{' or '.join(CONTESTS[args.contest].formats)}")
     return args
 
 
@@ -973,7 +1138,7 @@ def simulate(args):
     if contest.profile:
         contest.profile.setup()
     sim = Simulation(contest, args.seed, contact_errors(args), args.only_repeat, args.no_call,
-                     args.resent)
+                     args.resent, args.format)
     sim.make_stations(load_calls(args.calls), args.logs, args.stations, args.polish_share,
                       args.clock, args.uniques, args.lf_only)
     lines = args.total_contacts or args.contacts_per_log * args.logs

@@ -8,10 +8,12 @@ the page cache, logwer-score (reading, cross-check, scoring, and writing every r
 results.csv, results.html and crosscheck.json) and `wc -l` over the same files run alternately,
 on all the machine's processors and again held to two (taskset -c 0,1), as CI machines have. It
 prints their median wall times, the ratio, logwer-score's peak resident memory per contact, and
-how its time and memory per contact grow from the smallest contest to the largest. With --against,
-another logwer-score (one built from main, say) runs alternately with this one over the same
-contests on all processors, and the ratio of their medians shows what this tree's changes cost.
-Exits with 1 when the largest contest misses a target.
+how its time and memory per contact grow from the smallest contest to the largest. A VHF contest
+of 2,000 EDI logs (bench/score.py makes it) is timed the same way, by the definition
+contests/iaru-r1-vhf.toml. With --against, another logwer-score (one built from main, say) runs
+alternately with this one over the same SP DX contests on all processors, and the ratio of their
+medians shows what this tree's changes cost. Exits with 1 when the largest contest or the EDI one
+misses a target.
 
 With --conditions it also times, on the largest contest, the definition at its plainest (the
 categories of its header tags alone, no rankings, every contact scored whatever the entry) against
@@ -32,7 +34,8 @@ import time
 from pathlib import Path
 
 from run import alternate, run_once  # bench/run.py: the alternating timed runs
-from score import build, timed  # bench/score.py: the Release build, the alternating timed runs
+# bench/score.py: the Release build, the alternating timed runs, the simulated VHF contest
+from score import VHF_CONTEST, VHF_LOGS, build, ensure_vhf_contest, timed
 
 ROOT = Path(__file__).resolve().parent.parent
 DATA = ROOT / "bench" / "data"
@@ -83,6 +86,14 @@ def contacts_in(folder, names):
     return count
 
 
+def edi_contacts_in(folder, names):
+    count = 0
+    for name in names:
+        with open(folder / name, "rb") as log:
+            count += sum(1 for line in log if line.count(b";") >= 9)
+    return count
+
+
 def bench_against(other, run, measure, rounds):
     """This logwer-score against another over the same contest, alternately, on all
     processors: both medians, their ratio and both peaks."""
@@ -99,16 +110,19 @@ def bench_against(other, run, measure, rounds):
     return figures
 
 
-def bench_size(logs, score, measure, rounds, against=None):
-    folder, names = ensure_contest(logs)
-    contacts = contacts_in(folder, names)
+def bench_size(logs, score, measure, rounds, against=None, edi=False):
+    folder, names = ensure_vhf_contest("edi") if edi else ensure_contest(logs)
+    contacts = (edi_contacts_in if edi else contacts_in)(folder, names)
     size = sum((folder / n).stat().st_size for n in names)
-    print(f"\n{len(names)} logs, {contacts} contacts, {size / 1e6:.0f} MB", flush=True)
-    names_file = DATA / f"results-{logs}.files0"
+    kind = "EDI logs of a VHF contest" if edi else "logs"
+    print(f"\n{len(names)} {kind}, {contacts} contacts, {size / 1e6:.0f} MB", flush=True)
+    tag = f"results-edi-{logs}" if edi else f"results-{logs}"
+    names_file = DATA / f"{tag}.files0"
     names_file.write_bytes(b"".join(str(folder / n).encode() + b"\0" for n in names))
-    out = DATA / f"results-{logs}-out"
+    out = DATA / f"{tag}-out"
     wc = ["wc", "-l", f"--files0-from={names_file}"]
-    run = [str(score), "--contest", str(CONTEST), "--out", str(out), str(folder)]
+    run = [str(score), "--contest", str(VHF_CONTEST if edi else CONTEST), "--out", str(out),
+           str(folder)]
     figures = {"logs": len(names), "contacts": contacts, "bytes": size}
     two = ["taskset", "-c", "0,1"]
     for key, label, prefix in (("all_cpus", "all processors", []),
@@ -116,7 +130,7 @@ def bench_size(logs, score, measure, rounds, against=None):
         figures[key] = timed(label, prefix + wc, prefix + run, measure, rounds, contacts,
                              MAX_RATIO, MAX_BYTES_PER_CONTACT, "logwer-score")
         figures[key]["ns_per_contact"] = 1e9 * figures[key]["score_median_s"] / contacts
-    if against:
+    if against and not edi:
         other = [str(against), "--contest", str(CONTEST), "--out", str(out) + "-against",
                  str(folder)]
         figures["against"] = bench_against(other, run, measure, rounds)
@@ -229,8 +243,10 @@ def main():
     figures = [bench_size(logs, score, measure, args.rounds, args.against) for logs in sizes]
     if len(figures) > 1:
         print_growth(figures)
-    report = {"sizes": figures}
-    passed = figures[-1]["all_cpus"]["passed"] and figures[-1]["two_cpus"]["passed"]
+    edi = bench_size(VHF_LOGS, score, measure, args.rounds, edi=True)
+    report = {"sizes": figures, "edi": edi}
+    passed = all(run[key]["passed"] for run in (figures[-1], edi) for key in ("all_cpus",
+                                                                               "two_cpus"))
     if args.conditions:
         report["conditions"] = bench_conditions(sizes[-1], score, measure, args.rounds)
         passed = passed and report["conditions"]["passed"]

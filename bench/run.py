@@ -183,13 +183,14 @@ def run_once(measure, argv, cwd):
     return float(seconds), int(status), int(peak_kb) / 1024.0
 
 
-def alternate(measure, baseline, program, rounds, cwd, where=""):
+def alternate(measure, baseline, program, rounds, cwd, where="", passing=(0,)):
     """Runs both once to warm the page cache, then both `rounds` times, alternating which goes
     first so that neither always follows the other. Returns the baseline's wall times, the
-    program's, and the program's peak memory in MB; exits when either fails."""
+    program's, and the program's peak memory in MB; exits when either fails (ends with a status
+    not in passing: a check of logs with findings ends with 1 and has not failed)."""
     def once(argv):
         elapsed, status, peak = run_once(measure, argv, cwd)
-        if status != 0:
+        if status not in passing:
             sys.exit(f"{argv[0]} failed with status {status}{where}")
         return elapsed, peak
 

@@ -7,8 +7,13 @@ read from the page cache, the two programs run interleaved, on all the machine's
 again held to two (taskset -c 0,1), as CI machines have; it prints their median wall times, the
 ratio, and the peak resident memory of logwer-score per QSO line. bench-score-phases then times,
 on one thread, reading the lines alone, reading and splitting them, and the whole-log reader, to
-show how the time splits between reading, splitting and judging. Exits with 1 when a target is
-missed.
+show how the time splits between reading, splitting and judging.
+
+Then a VHF contest of 2,000 EDI logs (bench/contest_simulator.py --contest vhf, made once under
+bench/data/score-edi/, and the same contest in Cabrillo beside it) is checked the same way, and the
+whole-log reader's CPU time per contact on the EDI logs is held against its time on the Cabrillo
+ones, in this one run: EDI reading may cost no more a line than Cabrillo reading. Exits with 1
+when a target is missed.
 """
 
 import argparse
@@ -31,6 +36,13 @@ CTY = Path("/usr/share/hamradio-files/cty.dat")
 
 MAX_RATIO = 5.0
 MAX_BYTES_PER_LINE = 100.0
+# EDI reading against Cabrillo reading of the same contacts, CPU time a contact.
+MAX_EDI_COST = 1.0
+
+SIMULATOR = ROOT / "bench" / "contest_simulator.py"
+VHF_CONTEST = ROOT / "contests" / "iaru-r1-vhf.toml"
+VHF_LOGS = 2000
+VHF_CONTACTS_PER_LOG = 300
 
 LOGS = 10000
 LINES_PER_LOG = 550
@@ -132,6 +144,26 @@ def ensure_data():
     return DATA
 
 
+def ensure_vhf_contest(log_format):
+    """The simulated VHF contest of VHF_LOGS logs in the format (edi or cabrillo), made anew when
+    the simulator or its options changed; returns the folder and the names of its logs."""
+    folder = DATA.parent / ("score-edi" if log_format == "edi" else "score-edi-cabrillo")
+    options = ["--contest", "vhf", "--format", log_format, "--logs", str(VHF_LOGS),
+               "--contacts-per-log", str(VHF_CONTACTS_PER_LOG), "--seed", "1"]
+    stamp_text = f"{SIMULATOR.stat().st_mtime_ns} {' '.join(options)}\n"
+    stamp = folder.with_name(folder.name + ".stamp")
+    if not stamp.exists() or stamp.read_text() != stamp_text or not folder.is_dir():
+        print(f"simulating a VHF contest of {VHF_LOGS} {log_format} logs ...", flush=True)
+        started = time.perf_counter()
+        shutil.rmtree(folder, ignore_errors=True)
+        subprocess.run([sys.executable, str(SIMULATOR), str(folder), *options], check=True,
+                       stdout=subprocess.DEVNULL)
+        stamp.write_text(stamp_text)
+        print(f"  done in {time.perf_counter() - started:.1f} s", flush=True)
+    names = sorted(p.name for p in folder.iterdir() if p.name != "truth.json")
+    return folder, names
+
+
 def build(build_dir):
     """Brings the Release build up to date; returns the paths of the programs."""
     if not (build_dir / "CMakeCache.txt").exists():
@@ -145,10 +177,11 @@ def build(build_dir):
 
 
 def timed(label, wc, score, measure, rounds, qso_lines, max_ratio=MAX_RATIO,
-          max_bytes_per_line=MAX_BYTES_PER_LINE, name="logwer-score --check-only"):
+          max_bytes_per_line=MAX_BYTES_PER_LINE, name="logwer-score --check-only", passing=(0,)):
     """Runs wc and score alternately after a warm-up of each; prints and returns their medians,
-    the ratio and the peak memory per QSO line, and whether both targets are met."""
-    wc_times, score_times, peaks = alternate(measure, wc, score, rounds, ROOT)
+    the ratio and the peak memory per QSO line, and whether both targets are met. passing: the
+    exit statuses that are no failure (1 too for logs with findings)."""
+    wc_times, score_times, peaks = alternate(measure, wc, score, rounds, ROOT, passing=passing)
     wc_median = statistics.median(wc_times)
     score_median = statistics.median(score_times)
     peak_mb = max(peaks)
@@ -171,11 +204,42 @@ def timed(label, wc, score, measure, rounds, qso_lines, max_ratio=MAX_RATIO,
     return result
 
 
-def phases(tool, folder):
-    result = subprocess.run([str(tool), str(CONTEST), str(CTY), str(folder)],
+def phase_figures(tool, contest, folder):
+    result = subprocess.run([str(tool), str(contest), str(CTY), str(folder)],
                             stdout=subprocess.PIPE, check=True, text=True)
     fields = result.stdout.split()
-    values = {fields[i]: float(fields[i + 1]) for i in range(0, len(fields), 2)}
+    return {fields[i]: float(fields[i + 1]) for i in range(0, len(fields), 2)}
+
+
+def edi_against_cabrillo(tool, rounds):
+    """The whole-log reader's CPU time a contact on the EDI logs against the Cabrillo ones of the
+    same contest, the best of rounds runs of each taken in turn."""
+    edi, _ = ensure_vhf_contest("edi")
+    cabrillo, _ = ensure_vhf_contest("cabrillo")
+    best = {"edi": float("inf"), "cabrillo": float("inf")}
+    contacts = {}
+    for _ in range(rounds):
+        for key, folder in (("edi", edi), ("cabrillo", cabrillo)):
+            values = phase_figures(tool, VHF_CONTEST, folder)
+            best[key] = min(best[key], values["whole"])
+            contacts[key] = int(values["contacts"])
+    if contacts["edi"] != contacts["cabrillo"]:
+        raise SystemExit(f"the EDI logs hold {contacts['edi']} contacts, the Cabrillo ones "
+                         f"{contacts['cabrillo']}")
+    per = {key: 1e9 * best[key] / contacts[key] for key in best}
+    ratio = per["edi"] / per["cabrillo"]
+    print(f"the whole-log reader, one thread, {contacts['edi']} contacts of the VHF contest:")
+    print(f"  EDI logs                    {per['edi']:.0f} ns a contact")
+    print(f"  the same in Cabrillo        {per['cabrillo']:.0f} ns a contact")
+    print(f"  ratio                       {ratio:.2f} (target <= {MAX_EDI_COST:g})")
+    passed = ratio <= MAX_EDI_COST
+    print(f"  {'PASS' if passed else 'FAIL'}", flush=True)
+    return {"contacts": contacts["edi"], "edi_ns_per_contact": per["edi"],
+            "cabrillo_ns_per_contact": per["cabrillo"], "ratio": ratio, "passed": passed}
+
+
+def phases(tool, folder):
+    values = phase_figures(tool, CONTEST, folder)
     read, split, whole = values["read"], values["split"], values["whole"]
     split_only = split - read
     judge_only = whole - split
@@ -218,9 +282,25 @@ def main():
     results["two_cpus"] = timed("held to 2 processors (taskset -c 0,1)", two + wc, two + check,
                                 measure, args.rounds, qso_lines)
     results["phases"] = phases(phase_tool, folder)
+
+    edi, edi_names = ensure_vhf_contest("edi")
+    edi_lines = len(edi_names) * VHF_CONTACTS_PER_LOG
+    edi_files = DATA.parent / "score-edi.files0"
+    edi_files.write_bytes(b"".join(str(edi / n).encode() + b"\0" for n in edi_names))
+    size = sum((edi / n).stat().st_size for n in edi_names)
+    print(f"\nthe VHF contest: {len(edi_names)} EDI logs, about {edi_lines} contacts, "
+          f"{size / 1e6:.0f} MB", flush=True)
+    edi_wc = ["wc", "-l", f"--files0-from={edi_files}"]
+    edi_check = [str(score), "--check-only", "--contest", str(VHF_CONTEST), "--out",
+                 str(DATA.parent / "score-edi-reports"), str(edi)]
+    # The simulated logs hold errors: the check ends with 1, their findings written.
+    results["edi_all_cpus"] = timed("EDI logs, all processors", edi_wc, edi_check, measure,
+                                    args.rounds, edi_lines, passing=(0, 1))
+    results["edi_against_cabrillo"] = edi_against_cabrillo(phase_tool, args.rounds)
     RESULTS.mkdir(parents=True, exist_ok=True)
     (RESULTS / "score.json").write_text(json.dumps(results, indent=2) + "\n")
-    passed = results["all_cpus"]["passed"] and results["two_cpus"]["passed"]
+    passed = all(results[key]["passed"] for key in
+                 ("all_cpus", "two_cpus", "edi_all_cpus", "edi_against_cabrillo"))
     return 0 if passed else 1
 
 

@@ -67,7 +67,7 @@ int main(int argc, char* argv[]) {
     const TContestDefinition definition = ReadContestDefinition(argv[1]);
     const TCountryTable countries = TCountryTable::FromFile(argv[2]);
     const std::string folder = argv[3];
-    const std::vector<std::string> names = ListLogFiles(folder);
+    const std::vector<std::string> names = ListContestLogFiles(folder);
 
     std::size_t lines = 0;
     std::size_t bytes = 0;

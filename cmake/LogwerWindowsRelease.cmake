@@ -35,7 +35,7 @@ string(APPEND LOGWER_RELEASE_LIST "file ${LOGWER_TOML_NOTICE} toml++-copyright.t
 string(APPEND LOGWER_RELEASE_LIST "file ${LOGWER_MINGW_NOTICE} mingw-w64-copyright.txt\n")
 string(APPEND LOGWER_RELEASE_LIST "file ${LOGWER_KNOWN_CALLS_FILE} MASTER.SCP\n")
 string(APPEND LOGWER_RELEASE_LIST "folder ${PROJECT_SOURCE_DIR}/contests contests\n")
-foreach(sample sp-contest-2009 sp-dx-2024)
+foreach(sample sp-contest-2009 sp-dx-2024 iaru-vhf-2024)
   string(APPEND LOGWER_RELEASE_LIST
          "folder ${PROJECT_SOURCE_DIR}/samples/${sample} samples/${sample}\n")
 endforeach()

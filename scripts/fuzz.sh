@@ -29,6 +29,12 @@ for target in fuzz_definition_reader fuzz_whole_log_reader fuzz_field_pattern; d
     find "$folder" -maxdepth 1 -type f \( -name '*.toml' -o -name '*.cbr' -o -name '*.log' \
       -o -path 'tests/fuzz/patterns/*' \) -exec cp -n {} "$corpus/" \;
   done
+  if [ "$target" = fuzz_whole_log_reader ]; then
+    # The first byte picks the definition: 5 the VHF one (the third of three), for the EDI logs.
+    for log in samples/iaru-vhf-2024/*.edi samples/iaru-vhf-2024/*.log; do
+      [ -e "$corpus/vhf-${log##*/}" ] || { printf '\005'; cat "$log"; } >"$corpus/vhf-${log##*/}"
+    done
+  fi
   echo "== $target, $seconds s"
   (cd "$build" && "./tests/fuzz/$target" -max_total_time="$seconds" -timeout=10 \
     -rss_limit_mb=2048 -max_len=65536 -print_final_stats=1 "corpus/$target" 2>"$target.log") || {

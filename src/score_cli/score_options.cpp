@@ -9,9 +9,10 @@ namespace {
 
 constexpr std::string_view kHelpText =
     R"(Usage: logwer-score [--check-only] [--contest FILE] [--lang pl|en] [--out DIR] FOLDER
-Cross-checks the logs (*.cbr, *.log) of FOLDER against each other by a contest's
-rules, scores them and writes the results into DIR: a report for each log
-(CALL.txt), results.csv, results.html and crosscheck.json. Prints a one-line
+Cross-checks the logs of FOLDER (Cabrillo, EDI and ADIF: *.cbr, *.log, *.edi,
+*.adi, *.adif, each read as what its content is) against each other by a
+contest's rules, scores them and writes the results into DIR: a report for each
+log (CALL.txt), results.csv, results.html and crosscheck.json. Prints a one-line
 summary.
 
   --check-only     check the logs one by one only: print each finding as
@@ -20,8 +21,8 @@ summary.
   --contest FILE   the contest definition: a TOML file (see contests/README.md),
                    or the name of a shipped one (sp-dx-contest, cq-ww-dx,
                    cq-wpx, arrl-dx, iaru-hf, kansas-qso-party, umb, cwops-cwt,
-                   lz-open-80m, generic); without it the generic contest, the
-                   layout of Logwer's folder check
+                   lz-open-80m, iaru-r1-vhf, sp-vhf, generic); without it the
+                   generic contest, the layout of Logwer's folder check
   --lang pl|en     the language of the reports and the results (default pl)
   --out DIR        where the outputs go (default FOLDER/_logwer_wyniki); DIR is
                    written whole or not at all, and a DIR that holds files

@@ -6,10 +6,12 @@ the call it stands for, a dupe repeats an earlier contact, a nil line has no cou
 on. A hand-made contest shows when the logs cannot tell what happened.
 """
 
+import contextlib
 import datetime
 import io
 import json
 import random
+import re
 import shutil
 import sys
 import tempfile
@@ -22,6 +24,7 @@ sys.path.insert(0, str(Path(__file__).resolve().parent))
 
 import compare_truth  # noqa: E402
 import contest_simulator  # noqa: E402
+import locator_distance  # noqa: E402
 from test_call_edits import edit_distance  # noqa: E402
 
 PROVINCES = set("BCDFGJKLMOPRSUWZ")
@@ -484,6 +487,24 @@ class WhatTheLogsTell(unittest.TestCase):
                          ("confirmed", repeat.lines[0]))
         self.assertIsNone(first.lines[1])
 
+    def test_a_repeat_logged_alone_lies_beyond_the_tolerance_of_the_first_line(self):
+        # The earliest repeat the simulator may draw: within the tolerance of the first line,
+        # the one side's lone first line would pair with the other side's lone repeat.
+        for name, band in (("spdx", "20M"), ("vhf", "2M")):
+            with self.subTest(name):
+                sim = contest_simulator.Simulation(contest_simulator.CONTESTS[name], 1, {})
+                abc, xyz = (sim.add_station(call, True) for call in ("DL1ABC", "SP5XYZ"))
+                sim.only_repeat = 1.0
+                first = sim.add_contact(abc, xyz, band, "CW", 100)
+                sim._window = lambda x, y: (0, 1000)
+                sim.rng.randint = lambda low, high: low
+                sim._repeat(first, 0)
+                repeat = sim.contacts[1]
+                self.assertGreater(repeat.t - first.t, 2 * contest_simulator.TOLERANCE - 1)
+                truth = sim.finish()
+                self.assertEqual(truth.classes[first.lines[0]], "nil")
+                self.assertEqual(truth.classes[repeat.lines[1]], "confirmed")
+
     def test_a_miscopy_reading_no_other_line_competes_for(self):
         sim, (abc, xyz, xya) = hand_made("DL1ABC", "SP5XYZ", "SP5XYA")
         miscopied = sim.add_contact(abc, xyz, "20M", "CW", 100)
@@ -508,6 +529,116 @@ class WhatTheLogsTell(unittest.TestCase):
         sim._worked_bands = {}
         sim.candidates = contest_simulator.contest_truth.Candidates(sim)
         self.assertFalse(sim.reading_fits(miscopied, "SP5XYA"))
+
+
+def vhf_contacts(path):
+    """{line: (minute, mode, worked call, serial sent, own locator, serial received, locator
+    received)} of a simulated VHF log in any of its formats, read here on its own."""
+    rows = path.read_bytes().decode("ascii").replace("\r\n", "\n").split("\n")
+    contacts = {}
+    if rows[0] == "[REG1TEST;1]":
+        own = next(r.split("=")[1] for r in rows if r.startswith("PWWLo="))
+        for number, row in enumerate(rows, 1):
+            cols = row.split(";")
+            if len(cols) == 15:
+                mode = {"1": "PH", "2": "CW"}[cols[3]]
+                contacts[number] = ("20" + cols[0] + cols[1], mode, cols[2], int(cols[5]), own,
+                                    int(cols[7]), cols[9])
+    elif rows[1].endswith("<EOH>"):
+        for number, row in enumerate(rows, 1):
+            fields = dict(re.findall(r"<(\w+):\d+>(\S*)", row))
+            if "CALL" in fields:
+                mode = "CW" if fields["MODE"] == "CW" else "PH"
+                contacts[number] = (fields["QSO_DATE"] + fields["TIME_ON"][:4], mode,
+                                    fields["CALL"], int(fields["STX"]), fields["MY_GRIDSQUARE"],
+                                    int(fields["SRX_STRING"]), fields["GRIDSQUARE"])
+    else:
+        for number, row in enumerate(rows, 1):
+            if row.startswith("QSO:"):
+                _, _, mode, date, hhmm, _, _, sent, own, worked, _, received, locator = row.split()
+                contacts[number] = (date.replace("-", "") + hhmm, mode, worked, int(sent), own,
+                                    int(received), locator)
+    return contacts
+
+
+class VhfContest(unittest.TestCase):
+    """The VHF contest in its three formats, read back."""
+
+    @classmethod
+    def setUpClass(cls):
+        cls.folder = Path(tempfile.mkdtemp(prefix="simulated-vhf-"))
+        cls.made = {}
+        # On one band a pair works once: three times as many stations as logs.
+        busy = [option if option != "42" else "90" for option in BUSY]
+        for log_format in ("cabrillo", "edi", "adif"):
+            folder = cls.folder / log_format
+            with redirect_stdout(io.StringIO()):
+                contest_simulator.main([str(folder), "--contest", "vhf", "--format", log_format,
+                                        *busy])
+            cls.made[log_format] = json.loads((folder / "truth.json").read_text())
+
+    @classmethod
+    def tearDownClass(cls):
+        shutil.rmtree(cls.folder)
+
+    def logs(self, log_format):
+        """{call: contacts} of every log of one format."""
+        return {p.stem: vhf_contacts(p) for p in (self.folder / log_format).iterdir()
+                if p.name != "truth.json"}
+
+    def test_every_format_holds_the_same_contacts_on_the_same_lines(self):
+        cabrillo = self.logs("cabrillo")
+        self.assertTrue(cabrillo)
+        for log_format in ("edi", "adif"):
+            with self.subTest(log_format):
+                logs = self.logs(log_format)
+                self.assertEqual(sorted(logs), sorted(cabrillo))
+                offset = (contest_simulator.FORMAT_HEADER_LINES[log_format]
+                          - contest_simulator.FORMAT_HEADER_LINES["cabrillo"])
+                for call, contacts in logs.items():
+                    self.assertEqual({line - offset: c for line, c in contacts.items()},
+                                     cabrillo[call], call)
+                self.assertEqual(self.made[log_format]["summary"], self.made["cabrillo"]["summary"])
+
+    def test_every_class_occurs_and_each_station_keeps_its_locator(self):
+        self.assertEqual({cls for cls, n in self.made["edi"]["summary"]["classes"].items() if n},
+                         set(compare_truth.CLASSES))
+        for contacts in self.logs("cabrillo").values():
+            self.assertEqual(len({c[4] for c in contacts.values()}), 1)
+
+    def test_an_edi_logs_own_points_and_marks_are_the_handbooks(self):
+        for path in (self.folder / "edi").iterdir():
+            if path.name == "truth.json":
+                continue
+            rows = path.read_text().splitlines()
+            own = next(r.split("=")[1] for r in rows if r.startswith("PWWLo="))
+            claimed = int(next(r.split("=")[1] for r in rows if r.startswith("CToSc=")))
+            total = 0
+            for row in rows:
+                cols = row.split(";")
+                if len(cols) == 15:
+                    points = 0 if cols[14] == "D" else locator_distance.points(own, cols[9])
+                    self.assertEqual(int(cols[10]), points, row)
+                    total += points
+            self.assertEqual(claimed, total, path.name)
+
+    def test_a_format_the_contests_definition_takes_no_table_for_is_refused(self):
+        with redirect_stdout(io.StringIO()), self.assertRaises(SystemExit):
+            with contextlib.redirect_stderr(io.StringIO()):
+                contest_simulator.parse_args(["x", "--contest", "spdx", "--format", "adif"])
+        with redirect_stdout(io.StringIO()), self.assertRaises(SystemExit):
+            with contextlib.redirect_stderr(io.StringIO()):
+                contest_simulator.parse_args(["x", "--contest", "generic", "--format", "edi"])
+
+
+class LocatorDistance(unittest.TestCase):
+    def test_the_handbooks_points_of_known_pairs(self):
+        cases = [("JO55WW", "JO65FR", 44), ("JO91AB", "jo91ab", 1), ("JO91", "JO91", 1),
+                 ("JO55WW", "AD54WB", 20017), ("JO91", "JO91MM", 4), ("JO9", "JO91", None)]
+        for own, worked, points in cases:
+            with self.subTest(own=own, worked=worked):
+                self.assertEqual(locator_distance.points(own, worked), points)
+        self.assertAlmostEqual(locator_distance.km("JO55WW", "JO65FR"), 43.17, places=2)
 
 
 if __name__ == "__main__":

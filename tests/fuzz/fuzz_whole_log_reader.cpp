@@ -1,5 +1,6 @@
 // Any bytes as a log, read by the whole-log reader under one of a few definitions (the first byte
-// picks it), and its check's report made: findings, rejections, texts of every kind.
+// picks it), and its check's report made: findings, rejections, texts of every kind. The IARU
+// Region 1 VHF definition among them reads EDI logs, scored by distance, beside Cabrillo ones.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -81,6 +82,8 @@ struct TReaders {
   TReaders() {
     Definitions.push_back(logwer::ParseContestDefinition(logwer::GenericContestText(), "generic"));
     Definitions.push_back(logwer::ParseContestDefinition(kGlued, "glued"));
+    Definitions.push_back(
+        logwer::ReadContestDefinition(std::string(LOGWER_CONTESTS_DIR) + "/iaru-r1-vhf.toml"));
     for (const logwer::TContestDefinition& definition : Definitions) {
       Readers.push_back(std::make_unique<logwer::TWholeLogReader>(definition, Names, nullptr));
     }

@@ -99,8 +99,10 @@ class Uploads(RobotCase):
     def test_a_refused_upload_says_why_and_keeps_nothing(self):
         client = self.robot.client()
         cases = [
-            ("SP1AAA", "op@example.pl", b"<ADIF_VER:5>3.1.0 <EOH>\n<CALL:6>SP2BBB <EOR>\n", 422,
-             "ADIF"),
+            # An ADIF log, which the generic contest reads, of another station than the one named.
+            ("SP1AAA", "op@example.pl",
+             b"<ADIF_VER:5>3.1.0 <STATION_CALLSIGN:6>SP3CCC <EOH>\n<CALL:6>SP2BBB <EOR>\n", 422,
+             "SP3CCC"),
             ("SP2BBB", "op@example.pl", generic_log("SP1AAA"), 422, "SP1AAA"),
             ("SP1AAA", "op@example.pl", b"", 422, "pusty"),
             ("../etc", "op@example.pl", generic_log("SP1AAA"), 422, "znakiem"),

@@ -84,7 +84,6 @@ TEST_F(UploadCheck, RefusesWithTheReason) {
       {"SP1AAA", "op@example.pl", "", TRefusal::kNoFile},
       {"SP1AAA", "op@example.pl", std::string(kMaxSize + 1, 'x'), TRefusal::kTooLarge},
       {"SP1AAA", "op@example.pl", "   \r\n", TRefusal::kNotALog},
-      {"SP1AAA", "op@example.pl", adif, TRefusal::kNotALog},
       {"SP1AAA", "op@example.pl", "Dear organiser,\nmy log follows.\n", TRefusal::kNotALog},
       {"SP1AAA", "op@example.pl", noCallsign, TRefusal::kNoCall},
       {"SP2BBB", "op@example.pl", kLog, TRefusal::kOtherCall},
@@ -94,7 +93,15 @@ TEST_F(UploadCheck, RefusesWithTheReason) {
   }
   const TUploadJudgement other = Judge("sp2bbb", kLog);
   EXPECT_EQ(other.LogCall, "SP1AAA");
-  EXPECT_EQ(Judge("SP1AAA", adif).Rejection, TRejection::kAdif);
+  // An ADIF log is a log where the definition maps ADIF's fields (the generic one does), and
+  // refused with that reason where it does not.
+  EXPECT_EQ(Judge("SP1AAA", adif).Refusal, TRefusal::kNone);
+  TContestDefinition cabrilloOnly = definition_;
+  cabrilloOnly.Adif.reset();
+  const TUploadJudgement refused =
+      JudgeUpload("SP1AAA", "op@example.pl", adif, kMaxSize, cabrilloOnly, nullptr);
+  EXPECT_EQ(refused.Refusal, TRefusal::kNotALog);
+  EXPECT_EQ(refused.Rejection, TRejection::kNoAdifMapping);
 }
 
 TEST_F(UploadCheck, TakesTheOwnCallOfTheQsoLinesWithoutACallsign) {

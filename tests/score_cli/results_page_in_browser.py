@@ -73,7 +73,7 @@ def main(argv):
         ("the title", "SP DX Contest – wyniki" in text),
         ("the chart's heading in Polish letters", "Łączności usunięte w każdym logu" in text),
         ("a bar for each log", page.counts.get("svg") == 1 and page.counts.get("rect", 0) >= 5 + 6),
-        ("the rejected file", "SP7KTE.log: odrzucony: to log w formacie ADIF, nie Cabrillo" in text),
+        ("the rejected file", "SP7KTE.log: odrzucony: to log w formacie ADIF, którego te zawody nie przyjmują" in text),
         ("no script", "script" not in page.counts),
     ]
     for what, holds in expect:

@@ -336,6 +336,53 @@ TEST_F(LogwerScore, WritesTheResultsOfTheSampleContest) {
   EXPECT_EQ(OutputsOf(scratch_, "results"), outputs);
 }
 
+// The sample IARU Region 1 VHF Contest of EDI logs (one named .log), a Cabrillo one and the
+// 432 MHz logs of two of its stations: every band a table of its own, points by distance, the
+// ODX of each log, and what the loggers claimed held against the rules.
+TEST_F(LogwerScore, WritesTheResultsOfTheSampleEdiContest) {
+  if (!HaveDataFiles()) {
+    GTEST_SKIP() << "hamradio-files is not installed";
+  }
+  const std::string samples = std::string(LOGWER_SAMPLES_DIR) + "/iaru-vhf-2024";
+  const std::string out = scratch_.PathOf("results");
+  const TRunResult result =
+      RunScore(scratch_, {"--contest", "iaru-r1-vhf", "--lang", "en", "--out", out, samples});
+  EXPECT_EQ(result.Errors, "");
+  EXPECT_EQ(result.ExitStatus, 0);
+  EXPECT_EQ(result.Output,
+            "Logs: 6, rejected: 0, contacts: 18, counted: 13. Results: " + out + "\n");
+  const std::map<std::string, std::string> outputs = OutputsOf(scratch_, "results");
+  const std::string& sp9 = outputs.at("SP9XYZ.txt");
+  for (const char* line :
+       {"Category: 2M SINGLE-OP\r\n", "Place: 1 of 3\r\n", "Points: 1007\r\n",
+        "ODX: OK1ABC JO70ND, 315 km (line 21)\r\n",
+        "line 22: busted exchange: locator received as JO62QN, DL1ABC sent JO62QM\r\n",
+        "line 21: the log claims 319 points for the contact; by the contest's rules it earns "
+        "316\r\n"}) {
+    EXPECT_NE(sp9.find(line), std::string::npos) << line;
+  }
+  EXPECT_NE(outputs.at("SP6ABC.txt").find("[QSORecords;4] announces 4 records, but 3 follow"),
+            std::string::npos);
+  const std::string& csv = outputs.at("results.csv");
+  for (const char* row :
+       {",ODX (km),ODX call,ODX locator,Superseded by\r\n",
+        "2M SINGLE-OP,1,SP9XYZ,SP9XYZ.edi,1498,1007,", "2M SINGLE-OP,3,OK1ABC,OK1ABC.log,",
+        "432 SINGLE-OP,1,SP9XYZ,SP9XYZ_432.edi,"
+        "186,186,",
+        ",315,OK1ABC,JO70ND,\r\n"}) {
+    EXPECT_NE(csv.find(row), std::string::npos) << row;
+  }
+  const std::string& json = outputs.at("crosscheck.json");
+  for (const char* contact :
+       {"{\"line\":21,\"class\":\"busted-call\",\"matched\":{\"file\":\"SP6ABC.edi\",\"line\":"
+        "21}}",
+        "{\"line\":11,\"class\":\"nil\"}", "{\"line\":23,\"class\":\"unique\"}",
+        "{\"line\":24,\"class\":\"nolog-counted\"}", "{\"line\":25,\"class\":\"dupe\"}",
+        "{\"line\":26,\"class\":\"invalid\"}"}) {
+    EXPECT_NE(json.find(contact), std::string::npos) << contact;
+  }
+}
+
 // Without --contest the generic contest; the outputs go into the folder of logs by default, and
 // a definition named that is neither a file nor shipped is refused before anything is written.
 TEST_F(LogwerScore, ScoresByTheGenericContestAndRefusesAnUnknownDefinition) {
@@ -365,8 +412,8 @@ TEST_F(LogwerScore, ScoresByTheGenericContestAndRefusesAnUnknownDefinition) {
   EXPECT_EQ(unknown.ExitStatus, 2);
   EXPECT_EQ(unknown.Errors.rfind("logwer-score: sp-dx: no such contest definition, nor a shipped "
                                  "one of that name (shipped: arrl-dx, cq-wpx, cq-ww-dx, cwops-cwt, "
-                                 "generic, iaru-hf, kansas-qso-party, lz-open-80m, sp-dx-contest, "
-                                 "umb)",
+                                 "generic, iaru-hf, iaru-r1-vhf, kansas-qso-party, lz-open-80m, "
+                                 "sp-dx-contest, sp-vhf, umb)",
                                  0),
             0U)
       << unknown.Errors;

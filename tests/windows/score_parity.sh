@@ -64,6 +64,10 @@ python3 "$source_dir/bench/contest_simulator.py" "$folders/simulated-iaru" --con
   --logs 30 --seed 3 >/dev/null
 python3 "$source_dir/bench/contest_simulator.py" "$folders/simulated-kansas" \
   --contest kansas-qso-party --logs 30 --seed 3 >/dev/null
+# EDI logs, whatever their names, scored by the distances between locators.
+cp -r "$source_dir/samples/iaru-vhf-2024" "$folders/vhf-sample"
+python3 "$source_dir/bench/contest_simulator.py" "$folders/simulated-vhf" --contest vhf \
+  --format edi --logs 30 --contacts-per-log 15 --seed 3 >/dev/null
 
 # A folder whose listing sorts its own way on each system and in each locale: a station's log sent
 # again (without its first contact) under a name with a hyphen, which Windows' order passes over,
@@ -111,6 +115,9 @@ runs=(
   "a simulated IARU HF Championship|simulated-iaru|0|pl|--contest iaru-hf logs"
   "a simulated Kansas QSO Party|simulated-kansas|0|en|--contest kansas-qso-party --lang en logs"
   "the check alone, with findings|sample-again|1|pl|--check-only --contest sp-dx-contest logs"
+  "the sample IARU Region 1 VHF Contest of EDI logs|vhf-sample|0|pl|--contest iaru-r1-vhf logs"
+  "a simulated VHF contest of EDI logs|simulated-vhf|0|en|--contest iaru-r1-vhf --lang en logs"
+  "the check of EDI logs alone, with findings|simulated-vhf|1|pl|--check-only --contest iaru-r1-vhf logs"
   "a missing folder|-|2|en|--contest generic none"
   "a bad definition|bad-definition|2|pl|--contest logs/contest.toml logs"
 )

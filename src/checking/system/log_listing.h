@@ -12,4 +12,9 @@ namespace logwer {
 // and ties in byte order. Raises EInOutError when the folder cannot be read.
 std::vector<std::string> ListLogFiles(const std::string& folder);
 
+// The logs of a contest's results: those ListLogFiles lists, and beside them the EDI and ADIF
+// logs (.edi, .adi, .adif in any letter case), in the same order. The folder check never reads
+// the others.
+std::vector<std::string> ListContestLogFiles(const std::string& folder);
+
 }  // namespace logwer

@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 
 #include <cerrno>
+#include <initializer_list>
 #include <memory>
 #include <string_view>
 #include <utility>
@@ -20,15 +21,29 @@ namespace logwer {
 
 namespace {
 
+// Whether name ends in one of the endings (lower-case), in any letter case.
+bool EndsInOneOf(std::string_view name, std::initializer_list<std::string_view> endings) {
+  for (const std::string_view ending : endings) {
+    if (name.size() < ending.size()) {
+      continue;
+    }
+    std::string tail(name.substr(name.size() - ending.size()));
+    for (char& c : tail) {
+      c = AsciiLower(c);
+    }
+    if (tail == ending) {
+      return true;
+    }
+  }
+  return false;
+}
+
 bool HasLogExtension(std::string_view name) {
-  if (name.size() < 4) {
-    return false;
-  }
-  std::string ending(name.substr(name.size() - 4));
-  for (char& c : ending) {
-    c = AsciiLower(c);
-  }
-  return ending == ".cbr" || ending == ".log";
+  return EndsInOneOf(name, {".cbr", ".log"});
+}
+
+bool HasContestLogExtension(std::string_view name) {
+  return EndsInOneOf(name, {".cbr", ".log", ".edi", ".adi", ".adif"});
 }
 
 // A regular file, or a link that leads to one. An entry that vanished since it was listed, or a
@@ -50,13 +65,13 @@ bool IsRegularFile(DIR* dir, const dirent& entry) {
   return S_ISREG(status.st_mode);
 }
 
-}  // namespace
-
-std::vector<std::string> ListLogFiles(const std::string& folder) {
+// The folder's regular files, hidden ones left out, whose names the test takes.
+std::vector<std::string> ListFilesNamed(const std::string& folder,
+                                        bool (*named)(std::string_view)) {
   TKeyedNames keyed;  // collation key, name
   VisitFolderEntries(folder.c_str(), [&](DIR* dir, const dirent& entry) {
     const std::string_view name = entry.d_name;
-    if (name.front() == '.' || !HasLogExtension(name) || !IsRegularFile(dir, entry)) {
+    if (name.front() == '.' || !named(name) || !IsRegularFile(dir, entry)) {
       return;
     }
     std::string bare(name);
@@ -64,6 +79,16 @@ std::vector<std::string> ListLogFiles(const std::string& folder) {
     keyed.emplace_back(std::move(key), std::move(bare));
   });
   return NamesInKeyOrder(std::move(keyed));
+}
+
+}  // namespace
+
+std::vector<std::string> ListLogFiles(const std::string& folder) {
+  return ListFilesNamed(folder, HasLogExtension);
+}
+
+std::vector<std::string> ListContestLogFiles(const std::string& folder) {
+  return ListFilesNamed(folder, HasContestLogExtension);
 }
 
 }  // namespace logwer

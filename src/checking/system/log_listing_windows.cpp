@@ -3,6 +3,7 @@
 
 #include <windows.h>
 
+#include <string_view>
 #include <utility>
 
 #include "checking/system/file_path.h"
@@ -36,6 +37,24 @@ void RequireFolder(const std::string& folder) {
   }
 }
 
+// The masks of the EDI and ADIF logs beside them. Matched against the short (8.3) names too,
+// *.adi would take x.adif twice and *.edi any name whose short form ends so: only the names that
+// end in these are taken.
+constexpr const char* kContestLogMasks[] = {"*.edi", "*.adi", "*.adif"};
+
+bool EndsIn(const std::string& name, std::string_view ending) {
+  if (name.size() < ending.size()) {
+    return false;
+  }
+  for (std::size_t i = 0; i < ending.size(); ++i) {
+    const char c = name[name.size() - ending.size() + i];
+    if ((c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c) != ending[i]) {
+      return false;
+    }
+  }
+  return true;
+}
+
 // The names as the system gives them, in UTF-16: every name the folder holds, whatever the code
 // pages can spell.
 void AppendMatches(const std::string& folder, const char* mask, std::vector<std::string>& names) {
@@ -58,7 +77,35 @@ void AppendMatches(const std::string& folder, const char* mask, std::vector<std:
   }
 }
 
+TKeyedNames Keyed(std::vector<std::string> matches) {
+  TKeyedNames keyed;  // sort key, name
+  keyed.reserve(matches.size());
+  for (std::string& name : matches) {
+    std::string key = NameSortKey(name);
+    keyed.emplace_back(std::move(key), std::move(name));
+  }
+  return keyed;
+}
+
 }  // namespace
+
+std::vector<std::string> ListContestLogFiles(const std::string& folder) {
+  RequireFolder(folder);
+  std::vector<std::string> matches;
+  for (const char* mask : kLogMasks) {
+    AppendMatches(folder, mask, matches);
+  }
+  std::vector<std::string> others;
+  for (const char* mask : kContestLogMasks) {
+    AppendMatches(folder, mask, others);
+  }
+  for (std::string& name : others) {
+    if (EndsIn(name, ".edi") || EndsIn(name, ".adi") || EndsIn(name, ".adif")) {
+      matches.push_back(std::move(name));
+    }
+  }
+  return NamesInKeyOrder(Keyed(std::move(matches)));
+}
 
 std::vector<std::string> ListLogFiles(const std::string& folder) {
   RequireFolder(folder);
@@ -66,13 +113,7 @@ std::vector<std::string> ListLogFiles(const std::string& folder) {
   for (const char* mask : kLogMasks) {
     AppendMatches(folder, mask, matches);
   }
-  TKeyedNames keyed;  // sort key, name
-  keyed.reserve(matches.size());
-  for (std::string& name : matches) {
-    std::string key = NameSortKey(name);
-    keyed.emplace_back(std::move(key), std::move(name));
-  }
-  return NamesInKeyOrder(std::move(keyed));
+  return NamesInKeyOrder(Keyed(std::move(matches)));
 }
 
 }  // namespace logwer

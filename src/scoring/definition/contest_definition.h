@@ -88,6 +88,11 @@ struct TExchangeField {
   // The field may stand joined to the field before it in the log, with no blank between them:
   // 599001 is the report 599 and the serial 001, 599G the report and the province G.
   bool Glued = false;
+  // A locator field (kind = "locator"): a Maidenhead locator of 4 or 6 characters, AA00 to
+  // RR99XX, letter case ignored; LocatorLength is 6 where the rules ask for all six characters.
+  // Its Pattern and Matcher take the locators it accepts, and it compares with case ignored.
+  bool Locator = false;
+  std::uint8_t LocatorLength = 4;
   // Only the stations this holds for send the field; for the others it is no part of the
   // exchange (a Polish station sends its county, a foreign one a serial alone).
   std::optional<TSenderCondition> SentBy;
@@ -235,13 +240,25 @@ struct TPointsRow {
 };
 
 // What a multiplier counts the distinct values of: a received field (Field), the worked
-// station's country, its prefix as CQ WPX counts prefixes (SP9 of SP9XYZ), or its call.
-enum class TMultiplierKind : std::uint8_t { kField, kCountry, kPrefix, kCall };
+// station's country, its prefix as CQ WPX counts prefixes (SP9 of SP9XYZ), or its call; or of a
+// received locator field (Field), the large squares (JO of JO91AB) or the squares (JO91).
+enum class TMultiplierKind : std::uint8_t {
+  kField,
+  kCountry,
+  kPrefix,
+  kCall,
+  kLargeSquare,
+  kSquare
+};
 struct TMultiplier {
   std::string Name;
   TMultiplierKind Kind = TMultiplierKind::kCountry;
-  std::size_t Field = 0;  // kField: a plain field of the received side
-  bool PerBand = false;   // counted again on each band, or once in the contest
+  std::size_t Field =
+      0;                 // kField: a plain field of the received side; the squares: a locator field
+  bool PerBand = false;  // counted again on each band, or once in the contest
+  // Above 0, each value counted adds this many points to the score instead of multiplying it (500
+  // points a new square).
+  std::uint32_t Bonus = 0;
   TContactCondition When;
   std::optional<TContactCondition> Unless;
 };
@@ -295,6 +312,40 @@ struct TRanking {
   std::optional<TLogCondition> Unless;
 };
 
+// Points by distance: a contact earns the km between the own locator (the locator field's sent
+// value) and the worked station's (its received value), from the centres of their squares,
+// truncated, with 1 km added, times its band's multiple.
+struct TDistanceRules {
+  std::size_t Field = 0;  // a locator field that both sides of the layout name
+  std::array<std::uint32_t, kCabrilloBandCount> BandMultiple{};  // 1 unless the rules say more
+
+  TDistanceRules() { BandMultiple.fill(1); }
+};
+
+// What each slot of the layout takes from an EDI (REG1TEST) log: a column of its QSO records, or
+// a line of its header (PWWLo, the own locator; PExch, the own exchange).
+enum class TEdiColumn : std::uint8_t {
+  kSentRst,
+  kSentNumber,
+  kReceivedRst,
+  kReceivedNumber,
+  kReceivedExchange,
+  kReceivedLocator,
+  kOwnLocator,
+  kOwnExchange,
+};
+struct TEdiMap {
+  std::vector<TEdiColumn> Sent;  // one for each of the layout's sent slots
+  std::vector<TEdiColumn> Received;
+};
+
+// What each slot takes from an ADIF record: the first of its fields that the record holds
+// (SRX, else SRX_STRING), by their names upper-cased.
+struct TAdifMap {
+  std::vector<std::vector<std::string>> Sent;  // one list for each of the layout's sent slots
+  std::vector<std::vector<std::string>> Received;
+};
+
 // The permitted values of a header tag (CATEGORY-OPERATOR, CATEGORY-MODE, ...), upper-case.
 struct TCategoryTag {
   std::string Tag;
@@ -318,8 +369,11 @@ struct TContestDefinition {
   std::vector<TMultiplier> Multipliers;  // none: the score is the sum of the points
   bool ScorePerBand = false;  // score = sum over bands of that band's points x multipliers
   std::vector<TCategoryTag> Categories;
-  std::vector<std::string> ResultsBy;  // the tags whose values make the results' categories
-  std::string RulesPolish;             // the rules for the Polish page, when they differ
+  std::vector<std::string> ResultsBy;      // the tags whose values make the results' categories
+  std::optional<TDistanceRules> Distance;  // points by distance instead of the points table
+  std::optional<TEdiMap> Edi;    // how EDI logs map onto the layout; none: they are refused
+  std::optional<TAdifMap> Adif;  // how ADIF logs map onto the layout; none: they are refused
+  std::string RulesPolish;       // the rules for the Polish page, when they differ
   std::vector<TBonus> Bonuses;
   // The entry's CATEGORY-BAND and CATEGORY-MODE decide which contacts score: a single-band or
   // single-mode entry scores its band or mode alone.

@@ -155,10 +155,46 @@ class TFieldReader {
         }
       }
       ReadChoices(field, *choose);
+    } else if (const toml::node* kind = keys.Take("kind")) {
+      ReadLocator(field, keys, *kind);
     } else {
       ReadPlain(field, keys);
     }
+    if (!field.Locator) {
+      if (const toml::node* length = keys.Take("length")) {
+        source_.Fail(*length, "only a field of kind \"locator\" has a \"length\"");
+      }
+    }
     keys.Finish();
+  }
+
+  // A locator field: what it takes is the grid's, not a pattern's, and it compares with letter
+  // case ignored (or not at all).
+  void ReadLocator(TExchangeField& field, TKeys& keys, const toml::node& kind) {
+    OneOf<bool>(source_, kind, "kind", {{"locator", true}});
+    for (const char* plainKey : {"pattern", "values", "choose"}) {
+      if (const toml::node* plain = keys.Take(plainKey)) {
+        source_.Fail(*plain, "a field of kind \"locator\" takes no " + std::string(plainKey) +
+                                 ": it takes the locators AA00 to RR99XX");
+      }
+    }
+    field.Locator = true;
+    if (const toml::node* length = keys.Take("length")) {
+      const auto* value = length->as_integer();
+      if (value == nullptr || (value->get() != 4 && value->get() != 6)) {
+        source_.Fail(*length, "\"length\" must be 4 (a locator of 4 or 6 characters) or 6");
+      }
+      field.LocatorLength = static_cast<std::uint8_t>(value->get());
+    }
+    field.Pattern.emplace(field.LocatorLength == 6 ? "[A-R]{2}[0-9]{2}[A-X]{2}"
+                                                   : "[A-R]{2}[0-9]{2}([A-X]{2})?");
+    field.Matcher = field.Pattern;
+    field.Compare = TCompareRule::kIgnoreCase;
+    if (const toml::node* compare = keys.Take("compare")) {
+      field.Compare = OneOf<TCompareRule>(
+          source_, *compare, "compare",
+          {{"ignore-case", TCompareRule::kIgnoreCase}, {"ignore", TCompareRule::kIgnore}});
+    }
   }
 
   void ReadPlain(TExchangeField& field, TKeys& keys) {
@@ -498,6 +534,28 @@ bool IsReceivedField(const TContestDefinition& definition, std::size_t field) {
   return false;
 }
 
+// The locator field a square multiplier counts: a locator field of the received side.
+std::size_t ReceivedLocatorField(const TDefinitionSource& source, const TKeys& keys,
+                                 const toml::node* field, const TFieldReader& fields,
+                                 const TContestDefinition& definition, const std::string& usedBy) {
+  if (field == nullptr) {
+    source.Fail(keys.Line(), usedBy + " needs \"field\", the locator field it counts");
+  }
+  const TTextItem name{Text(source, *field, "field"), LineOf(*field)};
+  const std::size_t index = fields.Resolve(name, usedBy);
+  const auto& received = definition.Layout.Received;
+  if (!definition.Fields[index].Locator ||
+      std::find(received.begin(), received.end(), index) == received.end()) {
+    source.Fail(name.Line, usedBy + " counts " + Quoted(name.Text) +
+                               ", which is not a locator field of the received exchange");
+  }
+  if (definition.Fields[index].Compare == TCompareRule::kIgnore) {
+    source.Fail(name.Line, usedBy + " counts " + Quoted(name.Text) +
+                               ", whose values are never compared (compare = \"ignore\")");
+  }
+  return index;
+}
+
 void ReadMultipliers(const TDefinitionSource& source, const toml::node& node,
                      const TFieldReader& fields, TContestDefinition& definition) {
   const std::vector<const toml::table*> tables = Tables(source, node, "multiplier");
@@ -514,9 +572,16 @@ void ReadMultipliers(const TDefinitionSource& source, const toml::node& node,
                                              {{"field", TMultiplierKind::kField},
                                               {"country", TMultiplierKind::kCountry},
                                               {"prefix", TMultiplierKind::kPrefix},
-                                              {"call", TMultiplierKind::kCall}});
+                                              {"call", TMultiplierKind::kCall},
+                                              {"large-square", TMultiplierKind::kLargeSquare},
+                                              {"square", TMultiplierKind::kSquare}});
     const toml::node* field = keys.Take("field");
-    if (multiplier.Kind == TMultiplierKind::kField) {
+    const bool squares = multiplier.Kind == TMultiplierKind::kLargeSquare ||
+                         multiplier.Kind == TMultiplierKind::kSquare;
+    if (squares) {
+      multiplier.Field = ReceivedLocatorField(source, keys, field, fields, definition,
+                                              "the multiplier " + Quoted(multiplier.Name));
+    } else if (multiplier.Kind == TMultiplierKind::kField) {
       if (field == nullptr) {
         source.Fail(keys.Line(), "a multiplier of kind \"field\" needs \"field\"");
       }
@@ -539,6 +604,10 @@ void ReadMultipliers(const TDefinitionSource& source, const toml::node& node,
     }
     if (const toml::node* per = keys.Take("per")) {
       multiplier.PerBand = OneOf<bool>(source, *per, "per", {{"band", true}, {"contest", false}});
+    }
+    if (const toml::node* bonus = keys.Take("bonus")) {
+      multiplier.Bonus =
+          static_cast<std::uint32_t>(WholeNumber(source, *bonus, "bonus", 1, 100000));
     }
     if (const toml::node* when = keys.Take("when")) {
       multiplier.When = ContactCondition(source, *when, "when", definition);
@@ -591,6 +660,136 @@ void ReadCategories(const TDefinitionSource& source, const toml::node& node,
     }
   }
   keys.Finish();
+}
+
+// [distance]: the locator field whose two values give a contact's km, and the multiples of the
+// bands where the rules give more than a point a km.
+void ReadDistance(const TDefinitionSource& source, const toml::node& node,
+                  const TFieldReader& fields, TContestDefinition& definition) {
+  TKeys keys(source, Table(source, node, "distance"), "[distance]");
+  TDistanceRules rules;
+  const toml::node& field = keys.Require("field");
+  const TTextItem name{Text(source, field, "field"), LineOf(field)};
+  rules.Field = fields.Resolve(name, "[distance]");
+  const auto& layout = definition.Layout;
+  if (!definition.Fields[rules.Field].Locator ||
+      std::find(layout.Sent.begin(), layout.Sent.end(), rules.Field) == layout.Sent.end() ||
+      std::find(layout.Received.begin(), layout.Received.end(), rules.Field) ==
+          layout.Received.end()) {
+    source.Fail(name.Line, "[distance] counts the km of " + Quoted(name.Text) +
+                               ", which is not a locator field that both [qso] sent and "
+                               "received name");
+  }
+  if (definition.Fields[rules.Field].Compare == TCompareRule::kIgnore) {
+    source.Fail(name.Line, "[distance] counts the km of " + Quoted(name.Text) +
+                               ", whose values are never kept (compare = \"ignore\")");
+  }
+  if (const toml::node* multiples = keys.Take("band-multiple")) {
+    TKeys bands(source, Table(source, *multiples, "band-multiple"), "[distance.band-multiple]");
+    for (const auto& [band, multiple] : bands.All()) {
+      const std::optional<TCabrilloBand> named = BandNamed(band);
+      if (!named) {
+        source.Fail(*multiple, "unknown band " + Quoted(band) +
+                                   " in [distance.band-multiple]; write a band as \"bands\" "
+                                   "does, in quotes where it holds a point: \"1.2G\" = 3");
+      }
+      rules.BandMultiple[static_cast<std::size_t>(*named)] =
+          static_cast<std::uint32_t>(WholeNumber(source, *multiple, band, 1, 1000));
+    }
+  }
+  keys.Finish();
+  if (!definition.Points.empty()) {
+    source.Fail(keys.Line(), "a contest scored by [distance] takes no [[points]] rows");
+  }
+  definition.Distance = rules;
+}
+
+// The lists of [edi] or [adif]: one entry for each field of that side of [qso].
+std::vector<TTextItem> SideList(const TDefinitionSource& source, TKeys& keys,
+                                std::string_view table, std::string_view side, std::size_t slots) {
+  const toml::node& list = keys.Require(side);
+  std::vector<TTextItem> items = TextList(source, list, side);
+  if (items.size() != slots) {
+    source.Fail(list, "[" + std::string(table) + "] " + std::string(side) + " must name " +
+                          std::to_string(slots) + " entries, one for each field of [qso] " +
+                          std::string(side));
+  }
+  return items;
+}
+
+// [edi]: which column of a REG1TEST QSO record, or line of its header, each slot takes.
+void ReadEdiMap(const TDefinitionSource& source, const toml::node& node,
+                TContestDefinition& definition) {
+  TKeys keys(source, Table(source, node, "edi"), "[edi]");
+  TEdiMap map;
+  struct TColumnName {
+    std::string_view Name;
+    TEdiColumn Column;
+    bool Sent;
+  };
+  constexpr TColumnName kColumns[] = {
+      {"sent-rst", TEdiColumn::kSentRst, true},
+      {"sent-number", TEdiColumn::kSentNumber, true},
+      {"own-locator", TEdiColumn::kOwnLocator, true},
+      {"own-exchange", TEdiColumn::kOwnExchange, true},
+      {"received-rst", TEdiColumn::kReceivedRst, false},
+      {"received-number", TEdiColumn::kReceivedNumber, false},
+      {"received-exchange", TEdiColumn::kReceivedExchange, false},
+      {"received-locator", TEdiColumn::kReceivedLocator, false},
+  };
+  for (const bool sent : {true, false}) {
+    const std::string_view side = sent ? "sent" : "received";
+    std::vector<std::string_view> names;
+    for (const TColumnName& column : kColumns) {
+      if (column.Sent == sent) {
+        names.push_back(column.Name);
+      }
+    }
+    const std::size_t slots = (sent ? definition.Layout.Sent : definition.Layout.Received).size();
+    for (const TTextItem& item : SideList(source, keys, "edi", side, slots)) {
+      const auto at = std::find_if(std::begin(kColumns), std::end(kColumns), [&](const auto& c) {
+        return c.Name == item.Text && c.Sent == sent;
+      });
+      if (at == std::end(kColumns)) {
+        source.Fail(item.Line, "[edi] " + std::string(side) + " names " + Quoted(item.Text) +
+                                   "; the " + std::string(side) + " side takes " + Joined(names));
+      }
+      (sent ? map.Sent : map.Received).push_back(at->Column);
+    }
+  }
+  keys.Finish();
+  definition.Edi = std::move(map);
+}
+
+// [adif]: the ADIF fields each slot takes, the first the record holds of "SRX|SRX_STRING".
+void ReadAdifMap(const TDefinitionSource& source, const toml::node& node,
+                 TContestDefinition& definition) {
+  TKeys keys(source, Table(source, node, "adif"), "[adif]");
+  TAdifMap map;
+  for (const bool sent : {true, false}) {
+    const std::string_view side = sent ? "sent" : "received";
+    const std::size_t slots = (sent ? definition.Layout.Sent : definition.Layout.Received).size();
+    for (const TTextItem& item : SideList(source, keys, "adif", side, slots)) {
+      std::vector<std::string> names;
+      std::size_t start = 0;
+      while (start <= item.Text.size()) {
+        const std::size_t bar = std::min(item.Text.find('|', start), item.Text.size());
+        const std::string name = UpperCased(item.Text.substr(start, bar - start));
+        if (name.empty() || !std::all_of(name.begin(), name.end(), [](char c) {
+              return IsAsciiUpperLetter(c) || IsDecimalDigit(c) || c == '_';
+            })) {
+          source.Fail(item.Line, "[adif] " + std::string(side) + " names " + Quoted(item.Text) +
+                                     ": ADIF field names hold letters, digits and _, and "
+                                     "alternatives stand between |");
+        }
+        names.push_back(name);
+        start = bar + 1;
+      }
+      (sent ? map.Sent : map.Received).push_back(std::move(names));
+    }
+  }
+  keys.Finish();
+  definition.Adif = std::move(map);
 }
 
 TContestDefinition ReadDefinition(const TDefinitionSource& source, const toml::table& root) {
@@ -662,6 +861,15 @@ TContestDefinition ReadDefinition(const TDefinitionSource& source, const toml::t
   }
   if (const toml::node* categories = keys.Take("categories")) {
     ReadCategories(source, *categories, definition);
+  }
+  if (const toml::node* distance = keys.Take("distance")) {
+    ReadDistance(source, *distance, fields, definition);
+  }
+  if (const toml::node* edi = keys.Take("edi")) {
+    ReadEdiMap(source, *edi, definition);
+  }
+  if (const toml::node* adif = keys.Take("adif")) {
+    ReadAdifMap(source, *adif, definition);
   }
   // These name the multipliers, the fields and the permitted values read above.
   if (const toml::node* bonuses = keys.Take("bonus")) {

@@ -12,8 +12,11 @@ enum class TFindingKind : std::uint8_t {
   // About the whole log.
   kNoStartOfLog,     // QSO lines, but no START-OF-LOG:
   kNoEndOfLog,       // no END-OF-LOG: (the log may have been cut short)
-  kNoCallsign,       // no CALLSIGN:; Value is the own call taken from the QSO lines, if any
-  kMissingCategory,  // Subject: a tag the results are divided by, which the log lacks
+  kNoCallsign,       // no CALLSIGN:; Value is the own call taken from the QSO lines, if any;
+                     // of an EDI or ADIF log, Subject names its fields and Value is the call
+                     // taken from the file's name
+  kMissingCategory,  // Subject: a tag the results are divided by, which the log lacks; Value:
+                     // the EDI header line that gives it there, if one does
   // About one line of the header.
   kNotCabrilloLine,       // neither a tag nor a QSO line
   kLineTooLong,           // longer than the reader takes; not judged
@@ -35,7 +38,20 @@ enum class TFindingKind : std::uint8_t {
   kOutsidePeriods,    // Value: the date and time, outside every period of the contest
   kOwnCallDiffers,    // Value: the QSO line's own call, Expected: the CALLSIGN
   kDuplicate,         // Value: the worked call, Expected: band (and mode), OtherLine: the first
-  kNoTransmitterId,   // the log's category needs the transmitter id the line lacks
+  // Of the locators and of EDI and ADIF logs.
+  kShortLocator,         // Side, Subject: the field, Value: 4 characters where the rules ask 6
+  kBadRecordField,       // Subject: the format's name of a field (Date, PBand, QSO_DATE), Value,
+                         // Expected: the form it must have
+  kNotEdiLine,           // neither a header line, a section nor a record of an EDI log
+  kNotEdiRecord,         // Value: the columns of a line among the QSO records that is none
+  kRecordCountDiffers,   // Value: N of [QSORecords;N], empty for no such line; Expected: the
+                         // records the log holds
+  kClaimedPointsDiffer,  // Value: the points the log claims for a contact, Expected: the rules'
+  kClaimedMarkDiffers,   // Subject: D, WWL, DXCC or EXCH; Value: the log's mark (empty for none),
+                         // Expected: the rules'
+  kOwnLocatorChanged,    // Value: a contact's own locator, Expected: the log's
+  kRecordNotEnded,       // an ADIF record the file ends in, without its <EOR>
+  kNoTransmitterId,      // the log's category needs the transmitter id the line lacks
   // Value: a field after the last received one, left out as the definition's [qso] trailing
   // says; the line is read without it and stands.
   kTrailingIgnored,
@@ -63,10 +79,12 @@ struct TLogFinding {
 // Why a file is not taken as a log at all.
 enum class TRejection : std::uint8_t {
   kNone,
-  kEmpty,        // nothing but blanks
-  kBinary,       // NUL bytes: not a text file
-  kAdif,         // an ADIF log (<EOH>, <EOR>), not a Cabrillo one
-  kNotCabrillo,  // no START-OF-LOG: and no QSO: line
+  kEmpty,          // nothing but blanks
+  kBinary,         // NUL bytes: not a text file
+  kAdif,           // an ADIF log (<EOH>, <EOR>), not a Cabrillo one
+  kNotCabrillo,    // no START-OF-LOG: and no QSO: line
+  kNoEdiMapping,   // an EDI log, but the definition says nothing of EDI logs ([edi])
+  kNoAdifMapping,  // an ADIF log, but the definition says nothing of ADIF logs ([adif])
 };
 
 }  // namespace logwer

@@ -109,8 +109,11 @@ struct TParsedLog {
   std::optional<std::uint64_t> ClaimedScore;
   std::uint32_t LineCount = 0;
   std::vector<TLogFinding> Findings;  // whole-log findings first, then by line
-  std::string FindingLines;           // the text of the lines the findings are about
-  TLogFingerprint Fingerprint;        // of the bytes read
+  // The dupes the log marks as dupes itself, claiming no points for them (an EDI record's D): a
+  // penalty for a dupe claimed does not fall on them. Indexes into Contacts, in ascending order.
+  std::vector<std::uint32_t> MarkedDupes;
+  std::string FindingLines;     // the text of the lines the findings are about
+  TLogFingerprint Fingerprint;  // of the bytes read
 
   std::string_view LineTextOf(const TLogFinding& finding) const {
     return std::string_view(FindingLines).substr(finding.TextStart, finding.TextSize);

@@ -7,6 +7,7 @@
 #include "checking/text/ascii_text.h"
 #include "scoring/countries/call_sign.h"
 #include "scoring/definition/field_values.h"
+#include "scoring/locators/maidenhead_locator.h"
 #include "scoring/logs/field_separators.h"
 
 namespace logwer {
@@ -80,6 +81,13 @@ TQsoLineSplitter::TQsoLineSplitter(const TContestDefinition& definition, TNameTa
   layoutText_ += " worked-call";
   addSide(definition.Layout.Received, true);
   plainCount_ = elements_.size();
+  for (TElement& element : elements_) {
+    const bool slot = element.Kind == TElementKind::kSlot;
+    element.Memo = element.Kind == TElementKind::kOwnCall ||
+                   (slot && !element.Received && definition.Fields[element.Field].Locator) ||
+                   (slot && !definition.Fields[element.Field].IsChoice() &&
+                    definition.Fields[element.Field].Compare == TCompareRule::kIgnore);
+  }
   switch (definition.Layout.Transmitter) {
     case TTransmitterId::kNone:
       break;
@@ -432,6 +440,9 @@ bool TQsoLineSplitter::Match(std::size_t element, std::size_t token, std::size_t
 
 std::string TQsoLineSplitter::FieldRule(std::size_t field) const {
   const TExchangeField& definition = definition_.Fields[field];
+  if (definition.Locator) {
+    return definition.LocatorLength == 6 ? "AA00AA-RR99XX" : "AA00-RR99XX";
+  }
   if (definition.Values.empty()) {
     return definition.Pattern->Text();
   }
@@ -528,7 +539,11 @@ void TQsoLineSplitter::Diagnose(std::vector<TLogFinding>& findings) {
             fields_->Values[element.Slot] = token;
             fields_->Choices[element.Slot] = choice;
           } else {
-            finding.Kind = TFindingKind::kFieldMismatch;
+            const TExchangeField& field = definition_.Fields[element.Field];
+            // A square where the rules ask for the whole locator.
+            finding.Kind = field.Locator && token.size() == 4 && IsLocator(token)
+                               ? TFindingKind::kShortLocator
+                               : TFindingKind::kFieldMismatch;
             finding.Side = element.Received ? TFieldSide::kReceived : TFieldSide::kSent;
             finding.Subject = definition_.Fields[element.Field].Name;
             finding.Value = token;
@@ -556,6 +571,83 @@ void TQsoLineSplitter::Diagnose(std::vector<TLogFinding>& findings) {
     finding.Expected = layoutText_;
     findings.push_back(std::move(finding));
   }
+}
+
+bool TQsoLineSplitter::SplitRecord(std::span<const std::string_view> values, const TCallPlace* own,
+                                   TPlaceSource& places, TQsoFields& fields,
+                                   std::vector<TLogFinding>& findings) {
+  fields.Frequency = fields.Mode = fields.Date = fields.Time = {};
+  fields.OwnCall = fields.WorkedCall = fields.Transmitter = {};
+  fields_ = &fields;
+  places_ = &places;
+  own_ = own;
+  workedPlaceKnown_ = false;
+  if (own == nullptr && needsPlaces_) {
+    ownPlace_ = !values.empty() ? places.PlaceOf(values[0]) : TCallPlace{};
+    own_ = &ownPlace_;
+  }
+  if (values.size() == plainCount_ && TakesRecord(values)) {
+    return true;
+  }
+  // Laid out as the tokens of a QSO line, after four that the record's reader judges itself.
+  tokenCount_ = std::min(4 + values.size(), kMaxTokens);
+  for (std::size_t t = 0; t < tokenCount_; ++t) {
+    tokens_[t] = t < 4 ? std::string_view() : values[t - 4];
+  }
+  Diagnose(findings);
+  return false;
+}
+
+// The values of a record element by element, as ByPosition takes a line's. The station's own
+// call and locator, and the reports, are mostly the same from record to record: what the last
+// record's took is taken again without looking.
+bool TQsoLineSplitter::TakesRecord(std::span<const std::string_view> values) {
+  if (recordMemo_.size() < plainCount_) {
+    recordMemo_.resize(plainCount_);
+  }
+  for (std::size_t e = 0; e < plainCount_; ++e) {
+    const TElement& element = elements_[e];
+    if (!Present(element)) {
+      // A field its sender does not send: whatever the record's column holds is no part of it.
+      fields_->Values[element.Slot] = {};
+      fields_->Choices[element.Slot] = 0;
+      continue;
+    }
+    const std::string_view value = values[e];
+    const bool own = element.Memo;
+    TRecordMemo& memo = recordMemo_[e];
+    std::uint8_t choice = 0;
+    bool taken = false;
+    if (own && memo.Holds(value)) {
+      taken = memo.Taken;
+    } else {
+      taken =
+          element.Kind == TElementKind::kSlot ? Takes(element, value, choice) : IsCallSign(value);
+      if (own && value.size() <= TRecordMemo::kLongest) {
+        memo.Size = static_cast<std::uint8_t>(value.size());
+        std::copy(value.begin(), value.end(), memo.Bytes.begin());
+        memo.Taken = taken;
+      }
+    }
+    if (!taken) {
+      return false;
+    }
+    switch (element.Kind) {
+      case TElementKind::kOwnCall:
+        fields_->OwnCall = value;
+        break;
+      case TElementKind::kWorkedCall:
+        fields_->WorkedCall = value;
+        break;
+      case TElementKind::kSlot:
+        fields_->Values[element.Slot] = value;
+        fields_->Choices[element.Slot] = choice;
+        break;
+      case TElementKind::kTransmitter:
+        return false;  // no transmitter id stands among a record's values
+    }
+  }
+  return definition_.Layout.Transmitter != TTransmitterId::kRequired;
 }
 
 bool TQsoLineSplitter::Split(std::string_view text, const TCallPlace* own, TPlaceSource& places,

@@ -1,11 +1,14 @@
 // A QSO line split by the contest's layout into its fields, or told why it cannot be.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <deque>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -65,6 +68,13 @@ class TQsoLineSplitter {
   // findings added (their Line and LineText left to the caller).
   bool Split(std::string_view text, const TCallPlace* own, TPlaceSource& places, TQsoFields& fields,
              std::vector<TLogFinding>& findings);
+  // Judges a record whose fields stand apart already, as EDI and ADIF records hold them: values
+  // are the own call, the sent values, the worked call and the received values, in the layout's
+  // order (an empty one where the record has none); nothing is glued and no transmitter id
+  // follows. True when every value is taken, with the calls and slots of fields set; false with a
+  // finding for each value refused.
+  bool SplitRecord(std::span<const std::string_view> values, const TCallPlace* own,
+                   TPlaceSource& places, TQsoFields& fields, std::vector<TLogFinding>& findings);
 
  private:
   static constexpr std::size_t kMaxTokens = 48;
@@ -76,6 +86,7 @@ class TQsoLineSplitter {
     std::size_t Field = 0;  // kSlot: the field the layout names
     bool Received = false;
     bool Glued = false;
+    bool Memo = false;  // a record's value taken again unseen: the own call and locator, reports
     // A field only some stations send: the index of its sender's condition in sentBy_.
     std::optional<std::size_t> SentBy = std::nullopt;
   };
@@ -110,6 +121,7 @@ class TQsoLineSplitter {
   void MarkStarts(const TElement& element, std::string_view text,
                   const std::vector<std::uint8_t>& ends, std::vector<std::uint8_t>& starts);
   bool ByPosition();
+  bool TakesRecord(std::span<const std::string_view> values);
   std::uint64_t PlaceKey(std::size_t element, std::size_t token, std::size_t offset) const;
   bool Match(std::size_t element, std::size_t token, std::size_t offset);
   // Whether Match(element, token, offset) holds, from what the search knows when it can.
@@ -162,6 +174,40 @@ class TQsoLineSplitter {
   std::deque<TReachable> reachable_;  // of this line; a deque, so that a reference stays valid
   std::vector<std::vector<std::size_t>> lengths_;  // one list for each depth of the search
   std::vector<std::size_t> prefixes_;
+  // The last record's value of each element, and whether it was taken (SplitRecord).
+  struct TRecordMemo {
+    static constexpr std::size_t kLongest = 15;  // a longer value is judged every time
+    std::uint8_t Size = 0xFF;                    // 0xFF: nothing yet
+    std::array<char, kLongest> Bytes{};
+    bool Taken = false;
+
+    bool Holds(std::string_view value) const {
+      const std::size_t size = value.size();
+      if (Size != size) {
+        return false;
+      }
+      // A few bytes, compared in place as two words that overlap rather than by a call.
+      const char* held = Bytes.data();
+      const char* given = value.data();
+      if (size >= 8) {
+        return Word<std::uint64_t>(held) == Word<std::uint64_t>(given) &&
+               Word<std::uint64_t>(held + size - 8) == Word<std::uint64_t>(given + size - 8);
+      }
+      if (size >= 4) {
+        return Word<std::uint32_t>(held) == Word<std::uint32_t>(given) &&
+               Word<std::uint32_t>(held + size - 4) == Word<std::uint32_t>(given + size - 4);
+      }
+      return size == 0 || (held[0] == given[0] && held[size / 2] == given[size / 2] &&
+                           held[size - 1] == given[size - 1]);
+    }
+    template <typename TWord>
+    static TWord Word(const char* bytes) {
+      TWord word;
+      std::memcpy(&word, bytes, sizeof word);
+      return word;
+    }
+  };
+  std::vector<TRecordMemo> recordMemo_;
 };
 
 }  // namespace logwer

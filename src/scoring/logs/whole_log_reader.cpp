@@ -11,8 +11,13 @@
 #include "scoring/countries/call_sign.h"
 #include "scoring/definition/field_values.h"
 #include "scoring/definition/utc_minute.h"
+#include "scoring/locators/maidenhead_locator.h"
 #include "scoring/logs/cabrillo2_category.h"
+#include "scoring/logs/call_of_file_name.h"
+#include "scoring/logs/edi_format.h"
 #include "scoring/logs/log_fingerprint.h"
+#include "scoring/logs/log_read_state.h"
+#include "scoring/logs/record_text.h"
 
 namespace logwer {
 
@@ -25,16 +30,6 @@ std::string_view NextLine(TLogLineReader& reader, bool& tooLong) {
   const std::string_view line = reader.ReadLine();
   tooLong = reader.LineCut();
   return line;
-}
-
-std::string_view Trimmed(std::string_view text) {
-  while (!text.empty() && IsTrimmedByte(text.front())) {
-    text.remove_prefix(1);
-  }
-  while (!text.empty() && IsTrimmedByte(text.back())) {
-    text.remove_suffix(1);
-  }
-  return text;
 }
 
 // The tag of a Cabrillo line (the letters, digits and hyphens before its colon), or nothing.
@@ -57,21 +52,6 @@ std::optional<std::string_view> TagOf(std::string_view line) {
 bool HasAdifMark(std::string_view line) {
   const std::string upper = UpperCased(line);
   return upper.find("<EOH>") != std::string::npos || upper.find("<EOR>") != std::string::npos;
-}
-
-// Digits alone, as many as fit the number: a CLAIMED-SCORE or a serial.
-std::optional<std::uint64_t> DecimalNumber(std::string_view text) {
-  if (text.empty() || text.size() > 18) {
-    return std::nullopt;
-  }
-  std::uint64_t value = 0;
-  for (const char c : text) {
-    if (!IsDecimalDigit(c)) {
-      return std::nullopt;
-    }
-    value = value * 10 + static_cast<std::uint64_t>(c - '0');
-  }
-  return value;
 }
 
 int Digits(std::string_view text, std::size_t at, std::size_t count) {
@@ -119,8 +99,12 @@ bool InPeriods(const std::vector<TPeriod>& periods, std::int64_t minute) {
   });
 }
 
+// Findings that say something of a contact but do not take it out: the rules decide, or the
+// organiser does.
 bool TakesOutTheContact(TFindingKind kind) {
-  return kind != TFindingKind::kOwnCallDiffers && kind != TFindingKind::kTrailingIgnored;
+  return kind != TFindingKind::kOwnCallDiffers && kind != TFindingKind::kOwnLocatorChanged &&
+         kind != TFindingKind::kClaimedPointsDiffer && kind != TFindingKind::kClaimedMarkDiffers &&
+         kind != TFindingKind::kRecordNotEnded && kind != TFindingKind::kTrailingIgnored;
 }
 
 // The fields of a QSO line's text but the last, and the last; nothing for a text of one field.
@@ -145,6 +129,8 @@ std::optional<std::pair<std::string_view, std::string_view>> LastFieldApart(std:
   return std::pair(text.substr(0, before), text.substr(start, end - start));
 }
 
+constexpr std::string_view kUtf8ByteOrderMark = "\xEF\xBB\xBF";
+
 }  // namespace
 
 // The places of the calls of QSO lines, for the choices that depend on them.
@@ -157,28 +143,6 @@ class TWholeLogReader::TPlaces final : public TPlaceSource {
   TCallPlaces& places_;
 };
 
-// What reading one log has gathered so far.
-struct TWholeLogReader::TLogState {
-  TParsedLog Log;
-  bool StartOfLog = false;
-  bool EndOfLog = false;
-  bool AnyText = false;  // a line that is not blank
-  bool Nul = false;      // a NUL byte in a line that is no Cabrillo line
-  bool Adif = false;
-  bool CallFromHeader = false;
-  bool PlaceKnown = false;
-  TCallPlace Place;             // of the log's station, once its call is known
-  std::uint32_t CtrlZLine = 0;  // the first line with a Ctrl-Z
-  std::uint64_t CtrlZText = 0;
-  std::uint32_t CtrlZSize = 0;
-  bool TextAfterCtrlZ = false;
-  // Cabrillo 2's CATEGORY: line, read into the Cabrillo 3 tags once the header is known, and
-  // where its text is kept.
-  std::optional<THeaderTag> Cabrillo2Category;
-  std::uint64_t Cabrillo2CategoryText = 0;
-  std::uint32_t Cabrillo2CategorySize = 0;
-};
-
 TWholeLogReader::TWholeLogReader(const TContestDefinition& definition, TNameTable& names,
                                  const TCountryTable* countries)
     : definition_(definition),
@@ -187,7 +151,90 @@ TWholeLogReader::TWholeLogReader(const TContestDefinition& definition, TNameTabl
       placeSource_(std::make_unique<TPlaces>(places_)),
       keyMemo_(definition.SlotCount()),
       splitter_(definition, names),
-      lines_(kMaxLineLength, TLogLineReader::TCtrlZ::kReadOn) {}
+      lines_(kMaxLineLength, TLogLineReader::TCtrlZ::kReadOn),
+      knowsPlaces_(countries != nullptr) {
+  const std::vector<std::size_t>& sent = definition.Layout.Sent;
+  for (std::size_t s = 0; s < sent.size() && !ownLocatorSlot_; ++s) {
+    if (definition.Fields[sent[s]].Locator) {
+      ownLocatorSlot_ = s;
+    }
+  }
+  if (definition.Distance) {
+    ownLocatorSlot_ = static_cast<std::size_t>(
+        std::find(sent.begin(), sent.end(), definition.Distance->Field) - sent.begin());
+  }
+  if (definition.Distance) {
+    const std::vector<std::size_t>& received = definition.Layout.Received;
+    distanceOwnSlot_ = *ownLocatorSlot_;
+    distanceWorkedSlot_ =
+        sent.size() + static_cast<std::size_t>(
+                          std::find(received.begin(), received.end(), definition.Distance->Field) -
+                          received.begin());
+  }
+  if (definition.Edi) {
+    const auto source = [](TEdiColumn column) -> std::uint8_t {
+      switch (column) {
+        case TEdiColumn::kSentRst:
+          return static_cast<std::uint8_t>(TEdiRecordColumn::kSentRst);
+        case TEdiColumn::kSentNumber:
+          return static_cast<std::uint8_t>(TEdiRecordColumn::kSentNumber);
+        case TEdiColumn::kReceivedRst:
+          return static_cast<std::uint8_t>(TEdiRecordColumn::kReceivedRst);
+        case TEdiColumn::kReceivedNumber:
+          return static_cast<std::uint8_t>(TEdiRecordColumn::kReceivedNumber);
+        case TEdiColumn::kReceivedExchange:
+          return static_cast<std::uint8_t>(TEdiRecordColumn::kReceivedExchange);
+        case TEdiColumn::kReceivedLocator:
+          return static_cast<std::uint8_t>(TEdiRecordColumn::kReceivedLocator);
+        case TEdiColumn::kOwnLocator:
+          return kEdiOwnLocator;
+        case TEdiColumn::kOwnExchange:
+          return kEdiOwnExchange;
+      }
+      return kEdiOwnExchange;
+    };
+    for (const auto* side : {&definition.Edi->Sent, &definition.Edi->Received}) {
+      for (const TEdiColumn column : *side) {
+        ediSources_.push_back(source(column));
+      }
+    }
+    // A record's values as a QSO line's: the own call, the sent fields, the worked call, the
+    // received fields.
+    const auto workedCall = static_cast<std::uint8_t>(TEdiRecordColumn::kCall);
+    recordSources_.push_back(kEdiOwnCall);
+    for (std::size_t s = 0; s < ediSources_.size(); ++s) {
+      if (s == sent.size()) {
+        recordSources_.push_back(workedCall);
+      }
+      recordSources_.push_back(ediSources_[s]);
+    }
+    if (ediSources_.size() == sent.size()) {
+      recordSources_.push_back(workedCall);
+    }
+  }
+  for (const TMultiplier& multiplier : definition.Multipliers) {
+    ediMarks_.Squares = ediMarks_.Squares || multiplier.Kind == TMultiplierKind::kSquare;
+    ediMarks_.LargeSquares =
+        ediMarks_.LargeSquares || multiplier.Kind == TMultiplierKind::kLargeSquare;
+    ediMarks_.Countries = ediMarks_.Countries ||
+                          (multiplier.Kind == TMultiplierKind::kCountry && countries != nullptr);
+    if (multiplier.Kind == TMultiplierKind::kField && definition.Edi) {
+      const std::vector<std::size_t>& received = definition.Layout.Received;
+      for (std::size_t r = 0; r < received.size(); ++r) {
+        ediMarks_.Exchanges =
+            ediMarks_.Exchanges || (received[r] == multiplier.Field &&
+                                    definition.Edi->Received[r] == TEdiColumn::kReceivedExchange);
+      }
+    }
+  }
+  if (definition.Adif) {
+    for (const auto* side : {&definition.Adif->Sent, &definition.Adif->Received}) {
+      for (const std::vector<std::string>& names : *side) {
+        adifNames_.insert(adifNames_.end(), names.begin(), names.end());
+      }
+    }
+  }
+}
 
 TWholeLogReader::~TWholeLogReader() = default;
 
@@ -204,6 +251,7 @@ TParsedLog TWholeLogReader::Read(TByteSource& source, const std::string& fileNam
   state.Log.FileName = fileName;
   qsoLines_.clear();
   qsoLineEnds_.clear();
+  ownCallOfFile_ = CallOfFileName(fileName);
   otherLines_.clear();
   state.Log.Contacts.Slots = state.Log.XContacts.Slots = definition_.SlotCount();
   TFingerprintedSource fingerprinted(source);
@@ -213,7 +261,10 @@ TParsedLog TWholeLogReader::Read(TByteSource& source, const std::string& fileNam
   // empty line.
   do {
     bool tooLong = false;
-    const std::string_view line = NextLine(lines_, tooLong);
+    std::string_view line = NextLine(lines_, tooLong);
+    if (number == 0 && line.starts_with(kUtf8ByteOrderMark)) {
+      line.remove_prefix(kUtf8ByteOrderMark.size());
+    }
     ReadLine(line, ++number, tooLong, state);
   } while (!lines_.AtEnd());
   state.Log.LineCount = number;
@@ -221,7 +272,20 @@ TParsedLog TWholeLogReader::Read(TByteSource& source, const std::string& fileNam
   state.Log.Fingerprint = fingerprinted.Fingerprint();
 
   TParsedLog& log = state.Log;
-  if (!state.StartOfLog && log.Contacts.Contacts.empty() && log.XContacts.Contacts.empty()) {
+  const bool edi = state.Format == TLogFormat::kEdi;
+  const bool adif = state.Format == TLogFormat::kAdif;
+  if ((edi && !definition_.Edi) || (adif && !definition_.Adif)) {
+    TParsedLog rejected;
+    rejected.FileName = fileName;
+    rejected.LineCount = number;
+    rejected.Rejection = edi ? TRejection::kNoEdiMapping : TRejection::kNoAdifMapping;
+    return rejected;
+  }
+  if (adif) {
+    EndAdifLog(state);
+  }
+  if (!edi && !adif && !state.StartOfLog && log.Contacts.Contacts.empty() &&
+      log.XContacts.Contacts.empty()) {
     TParsedLog rejected;
     rejected.FileName = fileName;
     rejected.LineCount = number;
@@ -243,11 +307,46 @@ TParsedLog TWholeLogReader::Read(TByteSource& source, const std::string& fileNam
     finding.TextSize = state.CtrlZSize;
     log.Findings.push_back(std::move(finding));
   }
+  if (edi) {
+    JudgeEdiClaims(state);
+  }
   // The findings about the whole log first, then those of the lines in their order.
   std::stable_sort(log.Findings.begin(), log.Findings.end(),
                    [](const TLogFinding& a, const TLogFinding& b) { return a.Line < b.Line; });
   KeepFindingLines(log);
   return std::move(state.Log);
+}
+
+bool TWholeLogReader::RecogniseFormat(std::string_view line, std::uint32_t number, bool tooLong,
+                                      TLogState& state) {
+  const std::string_view text = TrimmedText(line);
+  if (text.empty()) {
+    return false;
+  }
+  const bool first = !state.AnyText;
+  const std::optional<std::string_view> tag = TagOf(text);
+  if (first && OpensEdiLog(text)) {
+    state.Format = TLogFormat::kEdi;
+  } else if (!tag && std::memchr(line.data(), '\0', line.size()) == nullptr && HoldsAdif(text)) {
+    // What stood before it was the header's free text, not lines of a Cabrillo log.
+    state.Format = TLogFormat::kAdif;
+    state.Log.Findings.clear();
+    state.Log.Tags.clear();
+  } else {
+    if (tag && (SameIgnoringCase(*tag, "START-OF-LOG") || SameIgnoringCase(*tag, "QSO") ||
+                SameIgnoringCase(*tag, "X-QSO") || SameIgnoringCase(*tag, "CALLSIGN"))) {
+      state.FormatDecided = true;
+    }
+    return false;
+  }
+  state.FormatDecided = true;
+  state.AnyText = true;
+  if (state.Format == TLogFormat::kEdi) {
+    ReadEdiLine(line, number, tooLong, state);
+  } else {
+    ReadAdifText(line, number, tooLong, state);
+  }
+  return true;
 }
 
 std::uint64_t TWholeLogReader::KeepOtherLine(std::string_view line) {
@@ -299,7 +398,7 @@ void TWholeLogReader::KeepFindingLines(TParsedLog& log) {
 
 void TWholeLogReader::NoteCtrlZ(std::string_view line, std::uint32_t number, TLogState& state) {
   if (state.CtrlZLine != 0) {
-    state.TextAfterCtrlZ = state.TextAfterCtrlZ || !Trimmed(line).empty();
+    state.TextAfterCtrlZ = state.TextAfterCtrlZ || !TrimmedText(line).empty();
     return;
   }
   const std::size_t at = line.find('\x1A');
@@ -310,7 +409,7 @@ void TWholeLogReader::NoteCtrlZ(std::string_view line, std::uint32_t number, TLo
   state.CtrlZText = KeepOtherLine(line);
   state.CtrlZSize = static_cast<std::uint32_t>(line.size());
   // Blanks and more Ctrl-Z after it are the padding of an old end of file, which loses nothing.
-  state.TextAfterCtrlZ = !Trimmed(line.substr(at + 1)).empty();
+  state.TextAfterCtrlZ = !TrimmedText(line.substr(at + 1)).empty();
 }
 
 // A QSO line too long to judge is a contact all the same, taken out, so that its partners' logs
@@ -340,7 +439,20 @@ void TWholeLogReader::ReadLine(std::string_view line, std::uint32_t number, bool
   if (lines_.CtrlZRead()) {
     NoteCtrlZ(line, number, state);
   }
-  const std::string_view text = Trimmed(line);
+  if (!state.FormatDecided && RecogniseFormat(line, number, tooLong, state)) {
+    return;
+  }
+  switch (state.Format) {
+    case TLogFormat::kCabrillo:
+      break;
+    case TLogFormat::kEdi:
+      ReadEdiLine(line, number, tooLong, state);
+      return;
+    case TLogFormat::kAdif:
+      ReadAdifText(line, number, tooLong, state);
+      return;
+  }
+  const std::string_view text = TrimmedText(line);
   if (text.empty()) {
     return;
   }
@@ -381,14 +493,21 @@ void TWholeLogReader::ReadLine(std::string_view line, std::uint32_t number, bool
     ReadQsoLine(value, line, number, true, state);
     return;
   }
-  THeaderTag header{UpperCased(*tag), std::string(Trimmed(value)), number};
+  THeaderTag header{UpperCased(*tag), std::string(TrimmedText(value)), number};
+  const std::string shown = header.Tag;
+  TakeHeaderTag(std::move(header), shown, line, state);
+}
+
+void TWholeLogReader::TakeHeaderTag(THeaderTag header, std::string_view shown,
+                                    std::string_view line, TLogState& state) {
+  TParsedLog& log = state.Log;
   auto find = [&](TFindingKind kind, std::string expected) {
     TLogFinding finding;
     finding.Kind = kind;
-    finding.Line = number;
+    finding.Line = header.Line;
     finding.TextStart = KeepOtherLine(line);
     finding.TextSize = static_cast<std::uint32_t>(line.size());
-    finding.Subject = header.Tag;
+    finding.Subject = shown;
     finding.Value = header.Value;
     finding.Expected = std::move(expected);
     log.Findings.push_back(std::move(finding));
@@ -412,11 +531,16 @@ void TWholeLogReader::ReadLine(std::string_view line, std::uint32_t number, bool
     } else {
       find(TFindingKind::kBadClaimedScore, "");
     }
+  } else if (header.Tag == "GRID-LOCATOR" || header.Tag == "LOCATION") {
+    // Cabrillo's LOCATION is mostly an ARRL section; only a locator is the station's.
+    if (state.OwnLocator.empty() && IsLocator(header.Value)) {
+      state.OwnLocator = UpperCased(header.Value);
+    }
   } else if (const TCategoryTag* category = definition_.CategoryTag(header.Tag)) {
     if (std::find(category->Values.begin(), category->Values.end(), UpperCased(header.Value)) ==
         category->Values.end()) {
-      JudgeCategory(*category, header, KeepOtherLine(line), static_cast<std::uint32_t>(line.size()),
-                    log);
+      JudgeCategory(*category, header, shown, KeepOtherLine(line),
+                    static_cast<std::uint32_t>(line.size()), log);
     }
   }
   if (header.Tag == "CATEGORY" && !state.Cabrillo2Category) {
@@ -425,6 +549,39 @@ void TWholeLogReader::ReadLine(std::string_view line, std::uint32_t number, bool
     state.Cabrillo2CategorySize = static_cast<std::uint32_t>(line.size());
   }
   log.Tags.push_back(std::move(header));
+}
+
+void TWholeLogReader::AddLineFinding(TFindingKind kind, std::string value, std::string subject,
+                                     std::string expected) {
+  TLogFinding finding;
+  finding.Kind = kind;
+  finding.Value = std::move(value);
+  finding.Subject = std::move(subject);
+  finding.Expected = std::move(expected);
+  lineFindings_.push_back(std::move(finding));
+}
+
+void TWholeLogReader::JudgeBand(std::optional<TCabrilloBand> band, TContact& contact) {
+  if (band) {
+    contact.Band = static_cast<std::uint8_t>(*band);
+    if ((definition_.Bands & BandBit(*band)) == 0) {
+      AddLineFinding(TFindingKind::kBandNotPermitted, std::string(BandName(*band)));
+    }
+  }
+}
+
+void TWholeLogReader::JudgeMode(std::optional<TMode> mode, TContact& contact) {
+  if (mode) {
+    contact.Mode = static_cast<std::uint8_t>(*mode);
+    if ((definition_.Modes & ModeBit(*mode)) == 0) {
+      AddLineFinding(TFindingKind::kModeNotPermitted, std::string(ModeName(*mode)));
+    }
+  }
+}
+
+bool TWholeLogReader::OutsidePeriods(std::int64_t minute, TContact& contact) const {
+  contact.Minute = static_cast<std::uint32_t>(minute);
+  return !InPeriods(definition_.Periods, minute);
 }
 
 void TWholeLogReader::ReadQsoLine(std::string_view text, std::string_view line,
@@ -457,31 +614,19 @@ void TWholeLogReader::ReadQsoLine(std::string_view text, std::string_view line,
   }
   TContact contact;
   contact.Line = number;
-  auto find = [&](TFindingKind kind, std::string value) {
-    TLogFinding finding;
-    finding.Kind = kind;
-    finding.Value = std::move(value);
-    lineFindings_.push_back(std::move(finding));
-  };
   // A line that fits, or one with the layout's number of fields, read field by field.
   const bool judged = fits || lineFindings_.front().Kind != TFindingKind::kLayoutMismatch;
   if (judged) {
-    if (const std::optional<TCabrilloBand> band = BandOfFrequency(fields_.Frequency)) {
-      contact.Band = static_cast<std::uint8_t>(*band);
-      if ((definition_.Bands & BandBit(*band)) == 0) {
-        find(TFindingKind::kBandNotPermitted, std::string(BandName(*band)));
-      }
-    } else {
-      find(TFindingKind::kUnknownBand, std::string(fields_.Frequency));
+    const std::optional<TCabrilloBand> band = BandOfFrequency(fields_.Frequency);
+    if (!band) {
+      AddLineFinding(TFindingKind::kUnknownBand, std::string(fields_.Frequency));
     }
-    if (const std::optional<TMode> mode = ModeOfField(fields_.Mode)) {
-      contact.Mode = static_cast<std::uint8_t>(*mode);
-      if ((definition_.Modes & ModeBit(*mode)) == 0) {
-        find(TFindingKind::kModeNotPermitted, std::string(ModeName(*mode)));
-      }
-    } else {
-      find(TFindingKind::kUnknownMode, std::string(fields_.Mode));
+    JudgeBand(band, contact);
+    const std::optional<TMode> mode = ModeOfField(fields_.Mode);
+    if (!mode) {
+      AddLineFinding(TFindingKind::kUnknownMode, std::string(fields_.Mode));
     }
+    JudgeMode(mode, contact);
     // A log's lines hold few dates: the last one is worked out once.
     if (!SameBytes(fields_.Date, lastDate_)) {
       lastDate_.assign(fields_.Date);
@@ -489,21 +634,22 @@ void TWholeLogReader::ReadQsoLine(std::string_view text, std::string_view line,
     }
     const std::optional<int> minuteOfDay = MinuteOfDay(fields_.Time);
     if (!lastMidnight_) {
-      find(TFindingKind::kBadDate, std::string(fields_.Date));
+      AddLineFinding(TFindingKind::kBadDate, std::string(fields_.Date));
     }
     if (!minuteOfDay) {
-      find(TFindingKind::kBadTime, std::string(fields_.Time));
+      AddLineFinding(TFindingKind::kBadTime, std::string(fields_.Time));
     }
-    if (lastMidnight_ && minuteOfDay) {
-      const std::int64_t minute = *lastMidnight_ + *minuteOfDay;
-      contact.Minute = static_cast<std::uint32_t>(minute);
-      if (!InPeriods(definition_.Periods, minute)) {
-        find(TFindingKind::kOutsidePeriods,
-             std::string(fields_.Date) + " " + std::string(fields_.Time));
-      }
+    if (lastMidnight_ && minuteOfDay && OutsidePeriods(*lastMidnight_ + *minuteOfDay, contact)) {
+      AddLineFinding(TFindingKind::kOutsidePeriods,
+                     std::string(fields_.Date) + " " + std::string(fields_.Time));
     }
   }
+  TakeContact(contact, fits, judged, line, number, extra, state);
+}
 
+void TWholeLogReader::TakeContact(TContact& contact, bool fits, bool judged, std::string_view line,
+                                  std::uint32_t number, bool extra, TLogState& state) {
+  TParsedLog& log = state.Log;
   // The exchange as keys: a line that fits keeps them all, one read field by field those of the
   // values that fit their fields, one of another length none.
   TContactList& list = extra ? log.XContacts : log.Contacts;
@@ -583,6 +729,10 @@ void TWholeLogReader::ReadQsoLine(std::string_view text, std::string_view line,
         finding.Expected = log.Call;
         lineFindings_.push_back(std::move(finding));
       }
+      // An EDI log's own locator is its header's, the same for every record.
+      if (state.Format != TLogFormat::kEdi) {
+        JudgeOwnLocator(state);
+      }
     }
   }
   std::size_t faults = 0;
@@ -612,6 +762,27 @@ void TWholeLogReader::ReadQsoLine(std::string_view text, std::string_view line,
   }
 }
 
+// A station works from one place: the own locator of every contact is the log's, its header's
+// or else its first contact's.
+void TWholeLogReader::JudgeOwnLocator(TLogState& state) {
+  if (!ownLocatorSlot_) {
+    return;
+  }
+  const std::string_view own = fields_.Values[*ownLocatorSlot_];
+  if (!IsLocator(own)) {
+    return;
+  }
+  if (state.OwnLocator.empty()) {
+    state.OwnLocator = UpperCased(own);
+  } else if (!SameIgnoringCase(own, state.OwnLocator)) {
+    TLogFinding finding;
+    finding.Kind = TFindingKind::kOwnLocatorChanged;
+    finding.Value = own;
+    finding.Expected = state.OwnLocator;
+    lineFindings_.push_back(std::move(finding));
+  }
+}
+
 void TWholeLogReader::JudgeHeader(TLogState& state) {
   TParsedLog& log = state.Log;
   auto wholeLog = [&](TFindingKind kind, std::string subject, std::string value) {
@@ -621,14 +792,20 @@ void TWholeLogReader::JudgeHeader(TLogState& state) {
     finding.Value = std::move(value);
     log.Findings.push_back(std::move(finding));
   };
-  if (!state.StartOfLog) {
-    wholeLog(TFindingKind::kNoStartOfLog, "", "");
-  }
-  if (!state.EndOfLog) {
-    wholeLog(TFindingKind::kNoEndOfLog, "", "");
-  }
-  if (!state.CallFromHeader) {
-    wholeLog(TFindingKind::kNoCallsign, "", log.Call);
+  const bool edi = state.Format == TLogFormat::kEdi;
+  if (state.Format == TLogFormat::kCabrillo) {
+    if (!state.StartOfLog) {
+      wholeLog(TFindingKind::kNoStartOfLog, "", "");
+    }
+    if (!state.EndOfLog) {
+      wholeLog(TFindingKind::kNoEndOfLog, "", "");
+    }
+    if (!state.CallFromHeader) {
+      wholeLog(TFindingKind::kNoCallsign, "", log.Call);
+    }
+  } else if (!state.CallFromHeader) {
+    // The fields that name an EDI or ADIF log's station; failing them, its file's name does.
+    wholeLog(TFindingKind::kNoCallsign, edi ? "PCall" : "STATION_CALLSIGN, OPERATOR", log.Call);
   }
   if (!log.Call.empty()) {
     log.CallId = names_.Intern(log.Call);
@@ -644,15 +821,19 @@ void TWholeLogReader::JudgeHeader(TLogState& state) {
       const TCategoryTag* permitted = definition_.CategoryTag(derived.Tag);
       if (permitted != nullptr && std::find(permitted->Values.begin(), permitted->Values.end(),
                                             derived.Value) == permitted->Values.end()) {
-        JudgeCategory(*permitted, derived, state.Cabrillo2CategoryText, state.Cabrillo2CategorySize,
-                      log);
+        JudgeCategory(*permitted, derived, derived.Tag, state.Cabrillo2CategoryText,
+                      state.Cabrillo2CategorySize, log);
       }
       log.Tags.push_back(std::move(derived));
     }
   }
   for (const std::string& tag : definition_.ResultsBy) {
     if (log.Tag(tag) == nullptr) {
-      wholeLog(TFindingKind::kMissingCategory, tag, "");
+      const std::string_view ediLine = !edi                         ? ""
+                                       : tag == "CATEGORY-BAND"     ? "PBand="
+                                       : tag == "CATEGORY-OPERATOR" ? "PSect="
+                                                                    : "";
+      wholeLog(TFindingKind::kMissingCategory, tag, std::string(ediLine));
     }
   }
 }
@@ -687,14 +868,14 @@ void TWholeLogReader::JudgeTransmitterIds(TParsedLog& log) {
 }
 
 void TWholeLogReader::JudgeCategory(const TCategoryTag& category, const THeaderTag& header,
-                                    std::uint64_t textStart, std::uint32_t textSize,
-                                    TParsedLog& log) const {
+                                    std::string_view shown, std::uint64_t textStart,
+                                    std::uint32_t textSize, TParsedLog& log) const {
   TLogFinding finding;
   finding.Kind = TFindingKind::kCategoryNotPermitted;
   finding.Line = header.Line;
   finding.TextStart = textStart;
   finding.TextSize = textSize;
-  finding.Subject = header.Tag;
+  finding.Subject = shown;
   finding.Value = header.Value;
   for (const std::string& allowed : category.Values) {
     finding.Expected += (finding.Expected.empty() ? "" : ", ") + allowed;

@@ -23,6 +23,10 @@ std::string_view RejectionName(TRejection rejection) {
       return "adif";
     case TRejection::kNotCabrillo:
       return "not-cabrillo";
+    case TRejection::kNoEdiMapping:
+      return "edi";
+    case TRejection::kNoAdifMapping:
+      return "adif";
   }
   return {};
 }

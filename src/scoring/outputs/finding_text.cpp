@@ -31,6 +31,34 @@ std::string PolishFields(const std::string& count) {
   return Shown(count) + " " + noun;
 }
 
+// A form of a date or time (YYMMDD, HHMM) in Polish letters (RRMMDD, GGMM); any other text as
+// it is.
+std::string PolishForm(const std::string& form) {
+  if (form.find_first_not_of("YMDHS[]") != std::string::npos) {
+    return form;
+  }
+  std::string polish = form;
+  for (char& c : polish) {
+    c = c == 'Y' ? 'R' : c == 'H' ? 'G' : c;
+  }
+  return polish;
+}
+
+// What a mark of an EDI record says of a contact.
+std::string MarkWords(const std::string& mark, TLanguage language) {
+  const bool polish = language == TLanguage::kPolish;
+  if (mark == "D") {
+    return polish ? "powtórzenie" : "a duplicate";
+  }
+  if (mark == "WWL") {
+    return polish ? "nowy lokator" : "a new locator";
+  }
+  if (mark == "DXCC") {
+    return polish ? "nowy kraj DXCC" : "a new DXCC country";
+  }
+  return polish ? "nowa grupa" : "a new exchange";
+}
+
 std::string English(const TLogFinding& f) {
   const TLanguage en = TLanguage::kEnglish;
   switch (f.Kind) {
@@ -39,10 +67,19 @@ std::string English(const TLogFinding& f) {
     case TFindingKind::kNoEndOfLog:
       return "no END-OF-LOG: line; the log may be cut short";
     case TFindingKind::kNoCallsign:
+      if (!f.Subject.empty()) {
+        return f.Value.empty() ? "no " + f.Subject + ", and the file's name is no call: the log " +
+                                     "has no call"
+                               : "no " + f.Subject + "; the call " + Shown(f.Value) +
+                                     ", taken from the file's name, stands for it";
+      }
       return f.Value.empty() ? "no CALLSIGN: line, and no QSO line to take the station's call from"
                              : "no CALLSIGN: line; the own call of the QSO lines, " +
                                    Shown(f.Value) + ", stands for it";
     case TFindingKind::kMissingCategory:
+      if (!f.Value.empty()) {
+        return "no " + Shown(f.Value) + " line; the results are divided by it (" + f.Subject + ")";
+      }
       return "no " + f.Subject + ": line; the results are divided by it";
     case TFindingKind::kNotCabrilloLine:
       return "not a line of a Cabrillo log (it begins with no tag such as QSO:)";
@@ -56,12 +93,14 @@ std::string English(const TLogFinding& f) {
              " bytes, not judged; the contact does "
              "not count";
     case TFindingKind::kBadCallsign:
-      return "CALLSIGN " + Quoted(f.Value, en) + " is not a call sign";
+      return (f.Subject.empty() ? "CALLSIGN" : f.Subject) + " " + Quoted(f.Value, en) +
+             " is not a call sign";
     case TFindingKind::kCategoryNotPermitted:
       return f.Subject + " " + Quoted(f.Value, en) + " is not permitted in this contest (" +
              f.Expected + ")";
     case TFindingKind::kBadClaimedScore:
-      return "CLAIMED-SCORE " + Quoted(f.Value, en) + " is not a whole number";
+      return (f.Subject.empty() ? "CLAIMED-SCORE" : f.Subject) + " " + Quoted(f.Value, en) +
+             " is not a whole number";
     case TFindingKind::kLayoutMismatch:
       return "the line's " + Shown(f.Value) +
              " fields do not fit the contest's QSO layout: " + f.Expected;
@@ -93,6 +132,38 @@ std::string English(const TLogFinding& f) {
     case TFindingKind::kDuplicate:
       return "duplicate of line " + std::to_string(f.OtherLine) + ": " + Shown(f.Value) + " again" +
              (f.Expected.empty() ? "" : " on " + f.Expected);
+    case TFindingKind::kShortLocator: {
+      const std::string side = f.Side == TFieldSide::kSent       ? "sent "
+                               : f.Side == TFieldSide::kReceived ? "received "
+                                                                 : "";
+      return side + f.Subject + " " + Quoted(f.Value, en) +
+             " is a square of 4 characters; the contest asks for the whole locator of 6 (" +
+             f.Expected + ")";
+    }
+    case TFindingKind::kBadRecordField:
+      return Shown(f.Subject) + " " + Quoted(f.Value, en) + " does not read as " + f.Expected;
+    case TFindingKind::kNotEdiLine:
+      return "not a line of an EDI log (a header line Key=Value, a [section] or a QSO record)";
+    case TFindingKind::kNotEdiRecord:
+      return "not an EDI QSO record: " + Shown(f.Value) +
+             " columns separated by ;, where a record has 15";
+    case TFindingKind::kRecordCountDiffers:
+      return f.Value.empty() ? "no [QSORecords;N] line: the log holds no QSO records"
+                             : "[QSORecords;" + Shown(f.Value) + "] announces " + Shown(f.Value) +
+                                   " records, but " + f.Expected + " follow";
+    case TFindingKind::kClaimedPointsDiffer:
+      return "the log claims " + Shown(f.Value) +
+             " points for the contact; by the contest's rules it earns " + f.Expected;
+    case TFindingKind::kClaimedMarkDiffers:
+      return f.Value.empty() ? "the log does not mark the contact as " + MarkWords(f.Subject, en) +
+                                   ", which it is by the contest's rules (" + f.Expected + ")"
+                             : "the log marks the contact as " + MarkWords(f.Subject, en) + " (" +
+                                   Shown(f.Value) + "), which it is not by the contest's rules";
+    case TFindingKind::kOwnLocatorChanged:
+      return "own locator " + Quoted(f.Value, en) + " differs from the log's, " +
+             Shown(f.Expected) + ": a station works from one location";
+    case TFindingKind::kRecordNotEnded:
+      return "the file ends inside this ADIF record, without <EOR>; the log may be cut short";
     case TFindingKind::kNoTransmitterId:
       return "no transmitter id (0 or 1) at the end of the line, which the log's category needs";
     case TFindingKind::kTrailingIgnored:
@@ -110,11 +181,21 @@ std::string Polish(const TLogFinding& f) {
     case TFindingKind::kNoEndOfLog:
       return "brak wiersza END-OF-LOG:; log może być niekompletny";
     case TFindingKind::kNoCallsign:
+      if (!f.Subject.empty()) {
+        return f.Value.empty() ? "brak " + f.Subject +
+                                     ", a nazwa pliku nie jest znakiem: log nie ma znaku stacji"
+                               : "brak " + f.Subject + "; za znak stacji przyjęto " +
+                                     Shown(f.Value) + " z nazwy pliku";
+      }
       return f.Value.empty()
                  ? "brak wiersza CALLSIGN: i wierszy QSO, z których można wziąć znak stacji"
                  : "brak wiersza CALLSIGN:; za znak stacji przyjęto znak z wierszy QSO, " +
                        Shown(f.Value);
     case TFindingKind::kMissingCategory:
+      if (!f.Value.empty()) {
+        return "brak wiersza " + Shown(f.Value) + "; według niego dzielone są wyniki (" +
+               f.Subject + ")";
+      }
       return "brak wiersza " + f.Subject + ":; według niego dzielone są wyniki";
     case TFindingKind::kNotCabrilloLine:
       return "wiersz spoza formatu Cabrillo (nie zaczyna się znacznikiem takim jak QSO:)";
@@ -128,12 +209,14 @@ std::string Polish(const TLogFinding& f) {
              " bajtów, nieoceniony; łączność nie "
              "jest zaliczona";
     case TFindingKind::kBadCallsign:
-      return "CALLSIGN " + Quoted(f.Value, pl) + " nie jest znakiem wywoławczym";
+      return (f.Subject.empty() ? "CALLSIGN" : f.Subject) + " " + Quoted(f.Value, pl) +
+             " nie jest znakiem wywoławczym";
     case TFindingKind::kCategoryNotPermitted:
       return "wartość " + f.Subject + " " + Quoted(f.Value, pl) +
              " nie jest dozwolona w tych zawodach (" + f.Expected + ")";
     case TFindingKind::kBadClaimedScore:
-      return "CLAIMED-SCORE " + Quoted(f.Value, pl) + " nie jest liczbą całkowitą";
+      return (f.Subject.empty() ? "CLAIMED-SCORE" : f.Subject) + " " + Quoted(f.Value, pl) +
+             " nie jest liczbą całkowitą";
     case TFindingKind::kLayoutMismatch:
       return "wiersz ma " + PolishFields(f.Value) +
              ", niezgodnie z układem QSO zawodów: " + f.Expected;
@@ -166,6 +249,42 @@ std::string Polish(const TLogFinding& f) {
     case TFindingKind::kDuplicate:
       return "powtórzenie łączności z wiersza " + std::to_string(f.OtherLine) + ": " +
              Shown(f.Value) + " ponownie" + (f.Expected.empty() ? "" : " na " + f.Expected);
+    case TFindingKind::kShortLocator: {
+      const std::string side = f.Side == TFieldSide::kSent       ? " (nadane)"
+                               : f.Side == TFieldSide::kReceived ? " (odebrane)"
+                                                                 : "";
+      return "pole " + f.Subject + side + " " + Quoted(f.Value, pl) +
+             " to kwadrat z 4 znaków; zawody wymagają pełnego lokatora z 6 znaków (" + f.Expected +
+             ")";
+    }
+    case TFindingKind::kBadRecordField:
+      return "pole " + Shown(f.Subject) + " " + Quoted(f.Value, pl) + " nie ma postaci " +
+             PolishForm(f.Expected);
+    case TFindingKind::kNotEdiLine:
+      return "wiersz spoza formatu EDI (nie jest wierszem nagłówka Klucz=Wartość, [sekcją] ani "
+             "rekordem QSO)";
+    case TFindingKind::kNotEdiRecord:
+      return "to nie jest rekord QSO formatu EDI: kolumn rozdzielonych średnikiem jest " +
+             Shown(f.Value) + ", a rekord ma ich 15";
+    case TFindingKind::kRecordCountDiffers:
+      return f.Value.empty()
+                 ? "brak wiersza [QSORecords;N]: log nie zawiera rekordów QSO"
+                 : "[QSORecords;" + Shown(f.Value) + "] zapowiada rekordów: " + Shown(f.Value) +
+                       ", a jest ich: " + f.Expected;
+    case TFindingKind::kClaimedPointsDiffer:
+      return "log podaje za łączność " + Shown(f.Value) +
+             " pkt; według regulaminu zawodów należy się " + f.Expected + " pkt";
+    case TFindingKind::kClaimedMarkDiffers:
+      return f.Value.empty()
+                 ? "log nie oznacza łączności jako " + MarkWords(f.Subject, pl) +
+                       ", choć według regulaminu zawodów powinien (" + f.Expected + ")"
+                 : "log oznacza łączność jako " + MarkWords(f.Subject, pl) + " (" + Shown(f.Value) +
+                       "), choć według regulaminu zawodów tak nie jest";
+    case TFindingKind::kOwnLocatorChanged:
+      return "własny lokator " + Quoted(f.Value, pl) + " różni się od lokatora logu, " +
+             Shown(f.Expected) + "; stacja pracuje z jednego miejsca";
+    case TFindingKind::kRecordNotEnded:
+      return "plik kończy się wewnątrz tego rekordu ADIF, bez <EOR>; log może być niekompletny";
     case TFindingKind::kNoTransmitterId:
       return "brak numeru nadajnika (0 lub 1) na końcu wiersza, którego wymaga kategoria logu";
     case TFindingKind::kTrailingIgnored:
@@ -197,6 +316,16 @@ std::string RejectionMessage(TRejection rejection, TLanguage language) {
     case TRejection::kNotCabrillo:
       return polish ? "odrzucony: to nie jest log Cabrillo (brak wierszy START-OF-LOG: i QSO:)"
                     : "rejected: not a Cabrillo log (no START-OF-LOG: line and no QSO: line)";
+    case TRejection::kNoEdiMapping:
+      return polish ? "odrzucony: to log w formacie EDI, którego te zawody nie przyjmują (ich "
+                      "definicja nie ma tabeli [edi])"
+                    : "rejected: an EDI log, which this contest does not take (its definition has "
+                      "no [edi] table)";
+    case TRejection::kNoAdifMapping:
+      return polish ? "odrzucony: to log w formacie ADIF, którego te zawody nie przyjmują (ich "
+                      "definicja nie ma tabeli [adif])"
+                    : "rejected: an ADIF log, which this contest does not take (its definition "
+                      "has no [adif] table)";
   }
   return {};
 }

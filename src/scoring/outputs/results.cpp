@@ -11,17 +11,22 @@ namespace logwer {
 
 TResults::TResults(const TContestDefinition& definition, const std::vector<TParsedLog>& logs,
                    std::vector<std::string> fileNames, const TNameTable& names,
-                   const TCrossCheck& check, std::vector<TLogScore> scores, TLanguage language)
+                   const TCrossCheck& check, std::vector<TLogScore> scores, TLanguage language,
+                   std::vector<std::size_t> entryLeads, std::vector<TLogScore> entryScores)
     : Definition(definition),
       Logs(logs),
       FileNames(std::move(fileNames)),
       Check(check),
       Scores(std::move(scores)),
-      Categories(RankResults(definition, logs, Scores)),
+      EntryLeads(std::move(entryLeads)),
+      EntryScores(std::move(entryScores)),
+      Categories(EntryLeads.empty() ? RankResults(definition, logs, Scores)
+                                    : RankResults(definition, logs, EntryScores, &EntryLeads)),
       Texts(names.TextsById()),
       CategoryOf(logs.size(), kNoCategory),
       PlaceOf(logs.size()),
-      Rankings(RankRankings(definition, logs, Scores, Categories, language == TLanguage::kPolish)),
+      Rankings(RankRankings(definition, logs, EntryLeads.empty() ? Scores : EntryScores, Categories,
+                            language == TLanguage::kPolish)),
       RankingPlaceOf(logs.size()) {
   for (std::size_t c = 0; c < Categories.size(); ++c) {
     for (const TRankedLog& ranked : Categories[c].Logs) {
@@ -39,6 +44,36 @@ TResults::TResults(const TContestDefinition& definition, const std::vector<TPars
       }
     }
   }
+  // The other logs of an entry stand where their lead does.
+  for (std::size_t log = 0; log < EntryLeads.size(); ++log) {
+    CategoryOf[log] = CategoryOf[EntryLeads[log]];
+    PlaceOf[log] = PlaceOf[EntryLeads[log]];
+    RankingPlaceOf[log] = RankingPlaceOf[EntryLeads[log]];
+  }
+}
+
+std::vector<std::size_t> TResults::EntryOf(std::size_t log) const {
+  if (EntryLeads.empty()) {
+    return {log};
+  }
+  const std::size_t lead = EntryLeads[log];
+  std::vector<std::size_t> entry = {lead};
+  for (std::size_t other = 0; other < EntryLeads.size(); ++other) {
+    if (other != lead && EntryLeads[other] == lead) {
+      entry.push_back(other);
+    }
+  }
+  std::sort(entry.begin() + 1, entry.end(),
+            [&](std::size_t a, std::size_t b) { return Logs[a].FileName < Logs[b].FileName; });
+  return entry;
+}
+
+std::string TResults::EntryFileNames(std::size_t log) const {
+  std::string names;
+  for (const std::size_t member : EntryOf(log)) {
+    names += (names.empty() ? "" : " + ") + ShownFileName(member);
+  }
+  return names;
 }
 
 bool TResults::OutsideEntry(std::size_t log, std::size_t contact) const {

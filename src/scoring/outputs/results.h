@@ -26,16 +26,21 @@ struct TResults {
   static constexpr std::size_t kNoCategory = static_cast<std::size_t>(-1);
 
   // fileNames: the logs' file names in UTF-8, as the system's encoding reads them; language: the
-  // one the rankings name continents in.
+  // one the rankings name continents in. entryLeads: for each log the log its entry's row stands
+  // under (band_entries.h), and entryScores the entries' scores at their leads; both empty when
+  // every log is an entry of its own.
   TResults(const TContestDefinition& definition, const std::vector<TParsedLog>& logs,
            std::vector<std::string> fileNames, const TNameTable& names, const TCrossCheck& check,
-           std::vector<TLogScore> scores, TLanguage language = TLanguage::kPolish);
+           std::vector<TLogScore> scores, TLanguage language = TLanguage::kPolish,
+           std::vector<std::size_t> entryLeads = {}, std::vector<TLogScore> entryScores = {});
 
   const TContestDefinition& Definition;
   const std::vector<TParsedLog>& Logs;
   const std::vector<std::string> FileNames;  // by log, in UTF-8
   const TCrossCheck& Check;
-  const std::vector<TLogScore> Scores;  // by log
+  const std::vector<TLogScore> Scores;        // by log, of its own file
+  const std::vector<std::size_t> EntryLeads;  // by log; empty: every log an entry of its own
+  const std::vector<TLogScore> EntryScores;   // by lead, the whole entry's
   const std::vector<TResultsCategory> Categories;
   const std::vector<std::string_view> Texts;          // of the run's calls, by name id
   std::vector<std::size_t> CategoryOf;                // by log; kNoCategory for a rejected file
@@ -51,6 +56,15 @@ struct TResults {
   std::string_view Text(TNameId id) const { return Texts[id]; }
   // A log's file name to be shown: bytes that are no UTF-8 and control characters as U+FFFD.
   std::string ShownFileName(std::size_t log) const;
+  // The score a log is ranked by: its entry's.
+  const TLogScore& RankedScore(std::size_t log) const {
+    return EntryLeads.empty() ? Scores[log] : EntryScores[EntryLeads[log]];
+  }
+  // The logs of the entry a log belongs to, the lead first, then in the order of their names;
+  // the log alone when it is an entry of its own.
+  std::vector<std::size_t> EntryOf(std::size_t log) const;
+  // The shown names of the files of a log's entry, joined by " + ".
+  std::string EntryFileNames(std::size_t log) const;
   // Whether a contact of a log stands outside its entry (see TLogScore::OutsideEntry).
   bool OutsideEntry(std::size_t log, std::size_t contact) const;
 };

@@ -7,6 +7,7 @@
 #include "checking/text/shown_text.h"
 #include "scoring/crosscheck/exchange_comparison.h"
 #include "scoring/outputs/line_findings.h"
+#include "scoring/outputs/odx_text.h"
 
 namespace logwer {
 
@@ -349,6 +350,14 @@ class TReportWriter {
     if (!also.empty()) {
       Item(words_.AlsoPlaced, also);
     }
+    // A station's logs of several bands are one entry: its files, and its score beside the
+    // file's own that the summary gives.
+    if (results_.EntryOf(log_).size() > 1) {
+      const bool polish = language_ == TLanguage::kPolish;
+      Item(polish ? "Zgłoszenie" : "Entry", results_.EntryFileNames(log_));
+      Item(polish ? "Wynik zgłoszenia" : "Score of the entry",
+           std::to_string(results_.RankedScore(log_).Score));
+    }
   }
 
   void WriteSummary() {
@@ -373,13 +382,32 @@ class TReportWriter {
     if (!results_.Definition.Multipliers.empty()) {
       Item(words_.Multipliers, std::to_string(score.Multipliers));
     }
-    if (!results_.Definition.Bonuses.empty()) {
-      Item(words_.Bonus, std::to_string(score.Bonus));
+    const bool multiplierBonus =
+        std::any_of(results_.Definition.Multipliers.begin(), results_.Definition.Multipliers.end(),
+                    [](const TMultiplier& multiplier) { return multiplier.Bonus != 0; });
+    if (!results_.Definition.Bonuses.empty() || multiplierBonus) {
+      const bool polish = language_ == TLanguage::kPolish;
+      Item(words_.Bonus, std::to_string(score.Bonus) +
+                             (multiplierBonus ? (polish ? " (wartości mnożników premiowych: "
+                                                        : " (values of bonus multipliers: ") +
+                                                    std::to_string(score.BonusValues) + ")"
+                                              : std::string()));
     }
     if (results_.Definition.EntryBand || results_.Definition.EntryMode) {
       Item(words_.OutsideCount, std::to_string(score.OutsideEntry.size()));
     }
+    WriteOdx();
     Item(words_.Score, std::to_string(score.Score));
+  }
+
+  // The longest contact, where the contest is scored by distance.
+  void WriteOdx() {
+    const TContestDefinition& definition = results_.Definition;
+    if (definition.Distance) {
+      const std::optional<TOdxText> odx = OdxOf(results_, results_.Scores[log_]);
+      Item("ODX", odx ? OdxLine(*odx) + " (" + words_.Line + " " + std::to_string(odx->Line) + ")"
+                      : std::string(words_.None));
+    }
   }
 
   // "SP2BBB.cbr line 31", of the log a contact belongs to.

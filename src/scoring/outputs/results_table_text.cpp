@@ -8,6 +8,7 @@
 
 #include "checking/text/shown_text.h"
 #include "scoring/outputs/csv_field.h"
+#include "scoring/outputs/odx_text.h"
 #include "scoring/outputs/results_report.h"
 
 namespace logwer {
@@ -25,7 +26,7 @@ struct TColumn {
 };
 
 std::string CountOf(const TResults& results, std::size_t log, TContactClass contactClass) {
-  return std::to_string(results.Scores[log].Count(contactClass));
+  return std::to_string(results.RankedScore(log).Count(contactClass));
 }
 
 // The share of the log's QSO lines taken out, in per cent, to one decimal.
@@ -54,25 +55,33 @@ const std::vector<TColumn>& Columns() {
       {"Znak", "Call", true, false,
        [](const TResults& r, std::size_t log) { return ShownUtf8FromCp1250(r.Logs[log].Call); }},
       {"Plik", "File", false, false,
-       [](const TResults& r, std::size_t log) { return r.ShownFileName(log); }},
+       [](const TResults& r, std::size_t log) { return r.EntryFileNames(log); }},
       {"Deklarowany wynik", "Claimed score", true, true,
        [](const TResults& r, std::size_t log) {
          const std::optional<std::uint64_t> claimed = r.Logs[log].ClaimedScore;
          return claimed ? std::to_string(*claimed) : std::string();
        }},
       {"Wynik", "Score", true, true,
-       [](const TResults& r, std::size_t log) { return std::to_string(r.Scores[log].Score); }},
+       [](const TResults& r, std::size_t log) { return std::to_string(r.RankedScore(log).Score); }},
       {"Łączności", "Contacts", true, true,
-       [](const TResults& r, std::size_t log) { return std::to_string(r.Scores[log].QsoLines); }},
+       [](const TResults& r, std::size_t log) {
+         return std::to_string(r.RankedScore(log).QsoLines);
+       }},
       {"Zaliczone", "Counted", true, true,
-       [](const TResults& r, std::size_t log) { return std::to_string(r.Scores[log].Counted); }},
+       [](const TResults& r, std::size_t log) {
+         return std::to_string(r.RankedScore(log).Counted);
+       }},
       {"Punkty", "Points", true, true,
-       [](const TResults& r, std::size_t log) { return std::to_string(r.Scores[log].Points); }},
+       [](const TResults& r, std::size_t log) {
+         return std::to_string(r.RankedScore(log).Points);
+       }},
       {"Punkty karne", "Penalty points", true, true,  // kPenaltyColumn
-       [](const TResults& r, std::size_t log) { return std::to_string(r.Scores[log].Penalty); }},
+       [](const TResults& r, std::size_t log) {
+         return std::to_string(r.RankedScore(log).Penalty);
+       }},
       {"Mnożniki", "Multipliers", true, true,
        [](const TResults& r, std::size_t log) {
-         return std::to_string(r.Scores[log].Multipliers);
+         return std::to_string(r.RankedScore(log).Multipliers);
        }},
       {"Potwierdzone", "Confirmed", false, true,
        [](const TResults& r, std::size_t log) {
@@ -94,7 +103,7 @@ const std::vector<TColumn>& Columns() {
        [](const TResults& r, std::size_t log) { return CountOf(r, log, TContactClass::kUnique); }},
       {"Unikaty zaliczone", "Uniques counted", false, true,
        [](const TResults& r, std::size_t log) {
-         return std::to_string(r.Scores[log].CountedUniques);
+         return std::to_string(r.RankedScore(log).CountedUniques);
        }},
       {"Stacje bez logu, zaliczone", "Stations without a log, counted", false, true,
        [](const TResults& r, std::size_t log) {
@@ -106,6 +115,12 @@ const std::vector<TColumn>& Columns() {
        [](const TResults& r, std::size_t log) { return CountOf(r, log, TContactClass::kInvalid); }},
   };
   return kColumns;
+}
+
+// Whether a multiplier of the contest adds bonus points, shown in a column of their own.
+bool HasBonus(const TContestDefinition& definition) {
+  return std::any_of(definition.Multipliers.begin(), definition.Multipliers.end(),
+                     [](const TMultiplier& multiplier) { return multiplier.Bonus != 0; });
 }
 
 constexpr std::size_t kCallColumn = 1;
@@ -142,10 +157,26 @@ std::vector<std::size_t> SupersededLogs(const TResults& results) {
 const std::vector<TColumn>& ExtraColumns() {
   static const std::vector<TColumn> kColumns = {
       {"Punkty dodatkowe", "Bonus points", true, true,
-       [](const TResults& r, std::size_t log) { return std::to_string(r.Scores[log].Bonus); }},
+       [](const TResults& r, std::size_t log) { return std::to_string(r.RankedScore(log).Bonus); }},
       {"Poza zgłoszeniem", "Outside the entry", true, true,
        [](const TResults& r, std::size_t log) {
          return std::to_string(r.Scores[log].OutsideEntry.size());
+       }},
+      // The longest contact, where the contest is scored by distance.
+      {"ODX (km)", "ODX (km)", true, true,
+       [](const TResults& r, std::size_t log) {
+         const std::optional<TOdxText> odx = OdxOf(r, r.RankedScore(log));
+         return odx ? std::to_string(odx->Km) : std::string();
+       }},
+      {"ODX znak", "ODX call", true, false,
+       [](const TResults& r, std::size_t log) {
+         const std::optional<TOdxText> odx = OdxOf(r, r.RankedScore(log));
+         return odx ? odx->Call : std::string();
+       }},
+      {"ODX lokator", "ODX locator", true, false,
+       [](const TResults& r, std::size_t log) {
+         const std::optional<TOdxText> odx = OdxOf(r, r.RankedScore(log));
+         return odx ? odx->Locator : std::string();
        }},
   };
   return kColumns;
@@ -153,11 +184,16 @@ const std::vector<TColumn>& ExtraColumns() {
 
 std::vector<const TColumn*> ExtraColumnsOf(const TResults& results) {
   std::vector<const TColumn*> columns;
-  if (!results.Definition.Bonuses.empty()) {
+  if (!results.Definition.Bonuses.empty() || HasBonus(results.Definition)) {
     columns.push_back(&ExtraColumns()[0]);
   }
   if (results.Definition.EntryBand || results.Definition.EntryMode) {
     columns.push_back(&ExtraColumns()[1]);
+  }
+  if (results.Definition.Distance) {
+    for (std::size_t c = 2; c < 5; ++c) {
+      columns.push_back(&ExtraColumns()[c]);
+    }
   }
   return columns;
 }
@@ -318,7 +354,7 @@ std::string BarChart(const TResults& results, const std::vector<std::size_t>& or
                      TLanguage language) {
   const TPageWords& words = language == TLanguage::kPolish ? kPolishPage : kEnglishPage;
   const std::size_t bars = std::min(order.size(), kChartBars);
-  const double top = ScaleTop(bars == 0 ? 0 : ErrorRate(results.Scores[order.front()]));
+  const double top = ScaleTop(bars == 0 ? 0 : ErrorRate(results.RankedScore(order.front())));
   constexpr int kLabel = 110;
   constexpr int kWidth = 640;
   constexpr int kRow = 16;
@@ -349,7 +385,7 @@ std::string BarChart(const TResults& results, const std::vector<std::size_t>& or
   }
   for (std::size_t i = 0; i < bars; ++i) {
     const std::size_t log = order[i];
-    const TLogScore& score = results.Scores[log];
+    const TLogScore& score = results.RankedScore(log);
     const int y = kLegend + kAxis + static_cast<int>(i) * kRow;
     svg += "<text x=\"" + std::to_string(kLabel - 6) + "\" y=\"" + std::to_string(y + 11) +
            "\" text-anchor=\"end\">" + Html(ShownUtf8FromCp1250(results.Logs[log].Call)) +
@@ -380,7 +416,7 @@ std::string BarChart(const TResults& results, const std::vector<std::size_t>& or
 std::string DistributionChart(const TResults& results, const std::vector<std::size_t>& order,
                               TLanguage language) {
   const TPageWords& words = language == TLanguage::kPolish ? kPolishPage : kEnglishPage;
-  const double top = ScaleTop(ErrorRate(results.Scores[order.front()]));
+  const double top = ScaleTop(ErrorRate(results.RankedScore(order.front())));
   constexpr int kLeft = 50;
   constexpr int kWidth = 700;
   constexpr int kHeight = 220;
@@ -398,7 +434,7 @@ std::string DistributionChart(const TResults& results, const std::vector<std::si
   svg += "<polyline fill=\"none\" stroke=\"#2b5797\" stroke-width=\"1.5\" points=\"";
   for (std::size_t i = 0; i < order.size(); ++i) {
     const double x = kLeft + (order.size() == 1 ? 0.0 : kWidth * double(i) / (order.size() - 1));
-    const double y = 10 + kHeight - kHeight * ErrorRate(results.Scores[order[i]]) / top;
+    const double y = 10 + kHeight - kHeight * ErrorRate(results.RankedScore(order[i])) / top;
     if (i != 0) {
       svg += ' ';
     }
@@ -463,7 +499,7 @@ std::string ResultsCsv(const TResults& results, TLanguage language) {
         csv += CsvField(column.Value(results, ranked.Log));
       }
       csv += ',';
-      csv += Decimal(ErrorRate(results.Scores[ranked.Log]));
+      csv += Decimal(ErrorRate(results.RankedScore(ranked.Log)));
       for (const TColumn* column : extra) {
         csv += ',';
         csv += CsvField(column->Value(results, ranked.Log));
@@ -603,7 +639,8 @@ std::string ResultsHtml(const TResults& results, TLanguage language) {
       }
     }
     for (const TColumn* column : extra) {
-      html += "<th>" + Html(Heading(*column, language)) + "</th>";
+      html += std::string("<th") + (column->Numeric ? "" : " class=\"text\"") + ">" +
+              Html(Heading(*column, language)) + "</th>";
     }
     html += std::string("<th>") + words.ErrorsColumn + "</th></tr></thead>\n<tbody>\n";
     for (const TRankedLog& ranked : *tables[t].second) {
@@ -631,7 +668,8 @@ std::string ResultsHtml(const TResults& results, TLanguage language) {
       for (const TColumn* column : extra) {
         cell(*column, false);
       }
-      html += "<td>" + Decimal(ErrorRate(results.Scores[ranked.Log]), words.Point) + "</td></tr>\n";
+      html += "<td>" + Decimal(ErrorRate(results.RankedScore(ranked.Log)), words.Point) + "</td>";
+      html += "</tr>\n";
     }
     html += "</tbody>\n</table>\n";
   }
@@ -644,8 +682,8 @@ std::string ResultsHtml(const TResults& results, TLanguage language) {
     }
   }
   std::sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
-    const TLogScore& x = results.Scores[a];
-    const TLogScore& y = results.Scores[b];
+    const TLogScore& x = results.RankedScore(a);
+    const TLogScore& y = results.RankedScore(b);
     // Compared as fractions, so that no rounding decides.
     const std::uint64_t left = std::uint64_t{x.TakenOut()} * std::max(1u, y.QsoLines);
     const std::uint64_t right = std::uint64_t{y.TakenOut()} * std::max(1u, x.QsoLines);

@@ -7,6 +7,7 @@
 
 #include "checking/text/ascii_text.h"
 #include "scoring/countries/wpx_prefix.h"
+#include "scoring/locators/locator_distance.h"
 
 namespace logwer {
 
@@ -111,7 +112,9 @@ TScoringRules::TScoringRules(const TContestDefinition& definition, TNameTable& n
     // The received slot that names the field, or the choice slot that may stand for it.
     std::size_t slot = layout.Received.size();
     std::uint8_t choice = 0;
-    if (multiplier.Kind == TMultiplierKind::kField) {
+    if (multiplier.Kind == TMultiplierKind::kField ||
+        multiplier.Kind == TMultiplierKind::kLargeSquare ||
+        multiplier.Kind == TMultiplierKind::kSquare) {
       for (std::size_t r = 0; r < layout.Received.size() && slot == layout.Received.size(); ++r) {
         const TExchangeField& field = definition.Fields[layout.Received[r]];
         if (layout.Received[r] == multiplier.Field) {
@@ -127,6 +130,15 @@ TScoringRules::TScoringRules(const TContestDefinition& definition, TNameTable& n
     }
     multiplierSlot_.push_back(layout.Sent.size() + slot);
     multiplierChoice_.push_back(choice);
+  }
+  if (definition.Distance) {
+    const std::size_t field = definition.Distance->Field;
+    ownLocatorSlot_ = static_cast<std::size_t>(
+        std::find(layout.Sent.begin(), layout.Sent.end(), field) - layout.Sent.begin());
+    workedLocatorSlot_ =
+        layout.Sent.size() +
+        static_cast<std::size_t>(std::find(layout.Received.begin(), layout.Received.end(), field) -
+                                 layout.Received.begin());
   }
   for (const TBonus& bonus : definition.Bonuses) {
     bonuses_.emplace_back(bonus.When, bonus.Unless, definition, names);
@@ -179,6 +191,45 @@ TNameId TLogScorer::PrefixOf(TNameId call) {
     }
   }
   return at->second;
+}
+
+TNameId TLogScorer::SquareOf(TMultiplierKind kind, TExchangeKey locator) {
+  if (locator == kNoKey) {
+    return kNoName;
+  }
+  const std::uint64_t key = std::uint64_t{kind == TMultiplierKind::kSquare} << 32 | locator;
+  const auto [at, added] = squares_.try_emplace(key, kNoName);
+  if (added) {
+    const std::string_view text = names_.Table().Text(locator);
+    const std::string_view square =
+        kind == TMultiplierKind::kSquare ? logwer::SquareOf(text) : LargeSquareOf(text);
+    if (!square.empty()) {
+      at->second = names_.Intern(square);
+    }
+  }
+  return at->second;
+}
+
+const std::optional<TGeoPoint>& TLogScorer::CentreOf(TExchangeKey locator) {
+  const auto [at, added] = centres_.try_emplace(locator);
+  if (added && locator != kNoKey) {
+    at->second = LocatorCentre(names_.Table().Text(locator));
+  }
+  return at->second;
+}
+
+std::optional<TLogScorer::TDistance> TLogScorer::DistanceOf(std::span<const TExchangeKey> keys,
+                                                            const TContact& contact) {
+  const std::optional<TGeoPoint>& own = CentreOf(keys[rules_.ownLocatorSlot_]);
+  const std::optional<TGeoPoint>& worked = CentreOf(keys[rules_.workedLocatorSlot_]);
+  if (!own || !worked) {
+    return std::nullopt;
+  }
+  const double km = DistanceKm(*own, *worked);
+  const std::optional<TCabrilloBand> band = contact.BandOf();
+  const std::uint32_t multiple =
+      band ? rules_.definition_.Distance->BandMultiple[static_cast<std::size_t>(*band)] : 1;
+  return TDistance{km, std::uint64_t{KilometrePoints(km)} * multiple};
 }
 
 std::uint32_t TLogScorer::PointsOf(const TContactFacts& facts) const {
@@ -258,14 +309,16 @@ TLogFacts TLogScorer::FactsOf(const TParsedLog& log, const TCallPlace& own) {
 
 TLogScore TLogScorer::Score(const std::vector<TParsedLog>& logs, const TCrossCheck& check,
                             std::size_t log) {
+  const std::size_t entry[] = {log};
+  return ScoreEntry(logs, check, entry);
+}
+
+TLogScore TLogScorer::ScoreEntry(const std::vector<TParsedLog>& logs, const TCrossCheck& check,
+                                 std::span<const std::size_t> entry) {
   const TContestDefinition& definition = rules_.definition_;
-  const TParsedLog& parsed = logs[log];
-  const TContactList& list = parsed.Contacts;
   TLogScore score;
-  score.QsoLines = static_cast<std::uint32_t>(list.Contacts.size());
-  const TCallPlace own = PlaceOf(parsed.CallId);
-  score.Facts = FactsOf(parsed, own);
-  const auto [entryBands, entryModes] = EntryOf(parsed);
+  const TCallPlace own = PlaceOf(logs[entry.front()].CallId);
+  score.Facts = FactsOf(logs[entry.front()], own);
   // Points of the contacts that count, and of those taken out by penalty class, by band.
   const bool perBand = definition.ScorePerBand;
   std::vector<std::uint64_t> points(perBand ? kCabrilloBandCount + 1 : 1);
@@ -275,84 +328,130 @@ TLogScore TLogScorer::Score(const std::vector<TParsedLog>& logs, const TCrossChe
   };
   values_.clear();
   std::vector<std::uint64_t> bonusStations;
-  for (std::size_t i = 0; i < list.Contacts.size(); ++i) {
-    const TContact& contact = list.Contacts[i];
-    const TContactIndex index = check.IndexOf(log, i);
-    const TContactClass contactClass = check.Classes[index];
-    ++score.Classes[static_cast<std::size_t>(contactClass)];
-    const bool counts = check.Marked(index, TCrossCheck::kCounts);
-    if ((contact.BandOf() && (entryBands & BandBit(*contact.BandOf())) == 0) ||
-        (contact.ModeOf() && (entryModes & ModeBit(*contact.ModeOf())) == 0)) {
-      score.OutsideEntry.push_back(static_cast<std::uint32_t>(i));
-      score.OutsideEntryCounting += counts ? 1 : 0;
-      continue;
-    }
-    const TCallPlace& worked = PlaceOf(contact.WorkedCall);
-    const TContactFacts facts{own, worked, contact, list.KeysOf(i), list.ChoicesOf(i)};
-    const std::uint32_t contactPoints = PointsOf(facts);
-    if (!counts) {
-      if (const std::optional<TErrorClass> penalty = PenaltyClassOf(contactClass)) {
-        penalised[bandSlot(contact)][static_cast<std::size_t>(*penalty)] += contactPoints;
-      }
-      continue;
-    }
-    ++score.Counted;
-    score.CountedUniques += contactClass == TContactClass::kUnique ? 1 : 0;
-    points[bandSlot(contact)] += contactPoints;
-    for (std::size_t m = 0; m < definition.Multipliers.size(); ++m) {
-      const TMultiplier& multiplier = definition.Multipliers[m];
-      if (!rules_.multipliers_[m].Applies(facts)) {
-        continue;
-      }
-      std::uint64_t value = kNoName;
-      switch (multiplier.Kind) {
-        case TMultiplierKind::kField: {
-          const std::size_t slot = rules_.multiplierSlot_[m];
-          if (list.ChoicesOf(i)[slot] == rules_.multiplierChoice_[m]) {
-            value = list.KeysOf(i)[slot];
-          }
-          break;
+  for (const std::size_t log : entry) {
+    const TParsedLog& parsed = logs[log];
+    const TContactList& list = parsed.Contacts;
+    score.QsoLines += static_cast<std::uint32_t>(list.Contacts.size());
+    const auto [entryBands, entryModes] = EntryOf(parsed);
+    for (std::size_t i = 0; i < list.Contacts.size(); ++i) {
+      const TContact& contact = list.Contacts[i];
+      const TContactIndex index = check.IndexOf(log, i);
+      const TContactClass contactClass = check.Classes[index];
+      ++score.Classes[static_cast<std::size_t>(contactClass)];
+      const bool counts = check.Marked(index, TCrossCheck::kCounts);
+      if ((contact.BandOf() && (entryBands & BandBit(*contact.BandOf())) == 0) ||
+          (contact.ModeOf() && (entryModes & ModeBit(*contact.ModeOf())) == 0)) {
+        if (log == entry.front()) {
+          score.OutsideEntry.push_back(static_cast<std::uint32_t>(i));
         }
-        case TMultiplierKind::kCountry:
-          value = worked.Country;
-          break;
-        case TMultiplierKind::kPrefix:
-          value = PrefixOf(contact.WorkedCall);
-          break;
-        case TMultiplierKind::kCall:
-          value = contact.WorkedCall;
-          break;
-      }
-      if (value == kNoName) {
-        continue;  // a station placed nowhere, or a call without a prefix, counts for nothing
-      }
-      const std::uint64_t band =
-          multiplier.PerBand || perBand ? std::uint64_t{contact.Band} : kWholeContest;
-      values_.push_back(static_cast<std::uint64_t>(m) << 56 | band << 48 | value);
-    }
-    for (std::size_t b = 0; b < definition.Bonuses.size(); ++b) {
-      const TBonus& bonus = definition.Bonuses[b];
-      const std::vector<TNameId>& calls = rules_.bonusCalls_[b];
-      if (calls.empty() ||
-          std::find(calls.begin(), calls.end(), contact.WorkedCall) == calls.end() ||
-          !rules_.bonuses_[b].Applies(facts)) {
+        score.OutsideEntryCounting += counts ? 1 : 0;
         continue;
       }
-      // Each bonus station once in the contest, on each band, or on each band and mode.
-      const std::uint64_t unit = bonus.Per == TBonusPer::kContest ? 0xFFFF
-                                 : bonus.Per == TBonusPer::kBand
-                                     ? std::uint64_t{contact.Band} << 8
-                                     : std::uint64_t{contact.Band} << 8 | contact.Mode;
-      bonusStations.push_back(static_cast<std::uint64_t>(b) << 48 | unit << 32 |
-                              contact.WorkedCall);
+      const TCallPlace& worked = PlaceOf(contact.WorkedCall);
+      const TContactFacts facts{own, worked, contact, list.KeysOf(i), list.ChoicesOf(i)};
+      std::uint64_t contactPoints = 0;
+      std::optional<TDistance> distance;
+      if (definition.Distance) {
+        distance = DistanceOf(list.KeysOf(i), contact);
+        contactPoints = distance ? distance->Points : 0;
+      } else {
+        contactPoints = PointsOf(facts);
+      }
+      if (!counts) {
+        // A dupe the log marks itself, claiming nothing for it, bears no penalty.
+        const bool unclaimed =
+            contactClass == TContactClass::kDupe &&
+            std::binary_search(parsed.MarkedDupes.begin(), parsed.MarkedDupes.end(),
+                               static_cast<std::uint32_t>(i));
+        if (const std::optional<TErrorClass> penalty = PenaltyClassOf(contactClass);
+            penalty && !unclaimed) {
+          penalised[bandSlot(contact)][static_cast<std::size_t>(*penalty)] += contactPoints;
+        }
+        continue;
+      }
+      ++score.Counted;
+      score.CountedUniques += contactClass == TContactClass::kUnique ? 1 : 0;
+      points[bandSlot(contact)] += contactPoints;
+      // The first of the longest in the file, should two be as long.
+      if (distance && (!score.Odx || distance->Km > score.Odx->Km)) {
+        score.Odx = TLogScore::TOdx{log, i, distance->Km};
+      }
+      for (std::size_t m = 0; m < definition.Multipliers.size(); ++m) {
+        const TMultiplier& multiplier = definition.Multipliers[m];
+        if (!rules_.multipliers_[m].Applies(facts)) {
+          continue;
+        }
+        std::uint64_t value = kNoName;
+        switch (multiplier.Kind) {
+          case TMultiplierKind::kField: {
+            const std::size_t slot = rules_.multiplierSlot_[m];
+            if (list.ChoicesOf(i)[slot] == rules_.multiplierChoice_[m]) {
+              value = list.KeysOf(i)[slot];
+            }
+            break;
+          }
+          case TMultiplierKind::kCountry:
+            value = worked.Country;
+            break;
+          case TMultiplierKind::kPrefix:
+            value = PrefixOf(contact.WorkedCall);
+            break;
+          case TMultiplierKind::kCall:
+            value = contact.WorkedCall;
+            break;
+          case TMultiplierKind::kLargeSquare:
+          case TMultiplierKind::kSquare:
+            value = SquareOf(multiplier.Kind, list.KeysOf(i)[rules_.multiplierSlot_[m]]);
+            break;
+        }
+        if (value == kNoName) {
+          continue;  // a station placed nowhere, or a call without a prefix, counts for nothing
+        }
+        const std::uint64_t band =
+            multiplier.PerBand || perBand ? std::uint64_t{contact.Band} : kWholeContest;
+        values_.push_back(static_cast<std::uint64_t>(m) << 56 | band << 48 | value);
+      }
+      for (std::size_t b = 0; b < definition.Bonuses.size(); ++b) {
+        const TBonus& bonus = definition.Bonuses[b];
+        const std::vector<TNameId>& calls = rules_.bonusCalls_[b];
+        if (calls.empty() ||
+            std::find(calls.begin(), calls.end(), contact.WorkedCall) == calls.end() ||
+            !rules_.bonuses_[b].Applies(facts)) {
+          continue;
+        }
+        // Each bonus station once in the contest, on each band, or on each band and mode.
+        const std::uint64_t unit = bonus.Per == TBonusPer::kContest ? 0xFFFF
+                                   : bonus.Per == TBonusPer::kBand
+                                       ? std::uint64_t{contact.Band} << 8
+                                       : std::uint64_t{contact.Band} << 8 | contact.Mode;
+        bonusStations.push_back(static_cast<std::uint64_t>(b) << 48 | unit << 32 |
+                                contact.WorkedCall);
+      }
     }
   }
   std::sort(values_.begin(), values_.end());
   values_.erase(std::unique(values_.begin(), values_.end()), values_.end());
-  score.Multipliers = static_cast<std::uint32_t>(values_.size());
   std::sort(bonusStations.begin(), bonusStations.end());
   bonusStations.erase(std::unique(bonusStations.begin(), bonusStations.end()), bonusStations.end());
   score.Bonus = BonusOf(bonusStations);
+  // A bonus multiplier's values add their points; the others multiply.
+  const auto bonusOf = [&](std::uint64_t value) {
+    return definition.Multipliers[static_cast<std::size_t>(value >> 56)].Bonus;
+  };
+  for (const std::uint64_t value : values_) {
+    if (bonusOf(value) != 0) {
+      score.MultiplierBonus += bonusOf(value);
+      ++score.BonusValues;
+    }
+  }
+  score.Bonus += score.MultiplierBonus;
+  values_.erase(std::remove_if(values_.begin(), values_.end(),
+                               [&](std::uint64_t value) { return bonusOf(value) != 0; }),
+                values_.end());
+  score.Multipliers = static_cast<std::uint32_t>(values_.size());
+  const bool multiplied =
+      std::any_of(definition.Multipliers.begin(), definition.Multipliers.end(),
+                  [](const TMultiplier& multiplier) { return multiplier.Bonus == 0; });
 
   // The penalty of each class is a multiple of the points its contacts would have made, rounded
   // to whole points; a band (or the log) never scores below nothing.
@@ -371,12 +470,11 @@ TLogScore TLogScorer::Score(const std::vector<TParsedLog>& logs, const TCrossChe
       const auto bandValues = std::count_if(values_.begin(), values_.end(), [&](std::uint64_t v) {
         return (v >> 48 & 0xFF) == slot;
       });
-      score.Score +=
-          left * (definition.Multipliers.empty() ? 1 : static_cast<std::uint64_t>(bandValues));
+      score.Score += left * (multiplied ? static_cast<std::uint64_t>(bandValues) : 1);
     }
   }
   if (!perBand) {
-    score.Score = score.FinalPoints * (definition.Multipliers.empty() ? 1 : score.Multipliers);
+    score.Score = score.FinalPoints * (multiplied ? score.Multipliers : 1);
   }
   score.Score += score.Bonus;
   return score;

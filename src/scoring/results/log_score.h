@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -14,6 +15,7 @@
 #include "scoring/crosscheck/contact_class.h"
 #include "scoring/crosscheck/cross_check.h"
 #include "scoring/definition/contest_definition.h"
+#include "scoring/locators/maidenhead_locator.h"
 #include "scoring/logs/parsed_log.h"
 #include "scoring/results/contact_conditions.h"
 #include "scoring/tables/name_table.h"
@@ -43,7 +45,19 @@ struct TLogScore {
   std::uint64_t FinalPoints = 0;     // Points less Penalty, never below 0
   std::uint32_t Multipliers = 0;
   std::uint64_t Bonus = 0;  // points added after the multiplying
+  // Of the bonus, what the values of the bonus multipliers add (500 points a square, say), and
+  // how many values earn it; they count not among Multipliers.
+  std::uint64_t MultiplierBonus = 0;
+  std::uint32_t BonusValues = 0;
   std::uint64_t Score = 0;
+  // The longest contact that counts, in a contest scored by distance: its log, its index among
+  // the log's contacts and its km.
+  struct TOdx {
+    std::size_t Log = 0;
+    std::size_t Contact = 0;
+    double Km = 0;
+  };
+  std::optional<TOdx> Odx;
   // The contacts outside the entry (another band or mode than a single-band or single-mode entry
   // names): they keep their class and confirm their partners, but score nothing and cost nothing.
   std::vector<std::uint32_t> OutsideEntry;  // their indexes among the log's contacts
@@ -86,6 +100,9 @@ class TScoringRules {
   std::vector<std::uint8_t> multiplierChoice_;
   // The fields whose sent values the facts keep, with their sent slots.
   std::vector<bool> factFields_;
+  // In a contest scored by distance, the sent and the received slot of its locator field.
+  std::size_t ownLocatorSlot_ = 0;
+  std::size_t workedLocatorSlot_ = 0;
 };
 
 class TLogScorer {
@@ -93,6 +110,11 @@ class TLogScorer {
   explicit TLogScorer(const TScoringRules& rules);
 
   TLogScore Score(const std::vector<TParsedLog>& logs, const TCrossCheck& check, std::size_t log);
+  // The score of a station's logs of several bands as one entry: each log's contacts counted as
+  // one log's would be, the multipliers counted once over all of them (per band where the rules
+  // say so). The facts are those of the first log.
+  TLogScore ScoreEntry(const std::vector<TParsedLog>& logs, const TCrossCheck& check,
+                       std::span<const std::size_t> entry);
 
  private:
   const TCallPlace& PlaceOf(TNameId call);
@@ -102,12 +124,24 @@ class TLogScorer {
   std::pair<TCabrilloBandSet, TModeSet> EntryOf(const TParsedLog& log) const;
   TLogFacts FactsOf(const TParsedLog& log, const TCallPlace& own);
   std::uint64_t BonusOf(const std::vector<std::uint64_t>& bonusStations) const;
+  // A square multiplier's value: the large square or square of a received locator.
+  TNameId SquareOf(TMultiplierKind kind, TExchangeKey locator);
+  // The km and points of a contact in a contest scored by distance, from its locators' keys; the
+  // centres of the locators met are kept by their keys.
+  struct TDistance {
+    double Km = 0;
+    std::uint64_t Points = 0;
+  };
+  std::optional<TDistance> DistanceOf(std::span<const TExchangeKey> keys, const TContact& contact);
+  const std::optional<TGeoPoint>& CentreOf(TExchangeKey locator);
 
   const TScoringRules& rules_;
   TNameCache names_;
   TCallPlaces places_;
   std::unordered_map<TNameId, TCallPlace> known_;  // the places of the calls met so far
   std::unordered_map<TNameId, TNameId> prefixes_;
+  std::unordered_map<std::uint64_t, TNameId> squares_;  // by kind and locator
+  std::unordered_map<TExchangeKey, std::optional<TGeoPoint>> centres_;
   std::vector<std::uint64_t> values_;  // the multiplier values of the log being scored
 };
 

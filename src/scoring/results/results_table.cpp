@@ -39,11 +39,13 @@ std::string CategoryName(const TResultsCategory& category) {
 
 std::vector<TResultsCategory> RankResults(const TContestDefinition& definition,
                                           const std::vector<TParsedLog>& logs,
-                                          const std::vector<TLogScore>& scores) {
+                                          const std::vector<TLogScore>& scores,
+                                          const std::vector<std::size_t>* entryLeads) {
   std::map<std::vector<TValueOrder>, TResultsCategory> byCategory;
   for (std::size_t log = 0; log < logs.size(); ++log) {
     if (logs[log].Rejection != TRejection::kNone ||
-        logs[log].SupersededBy != TParsedLog::kNotSuperseded) {
+        logs[log].SupersededBy != TParsedLog::kNotSuperseded ||
+        (entryLeads != nullptr && (*entryLeads)[log] != log)) {
       continue;
     }
     std::vector<TValueOrder> key;

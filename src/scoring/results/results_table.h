@@ -39,10 +39,13 @@ std::string CategoryName(const TResultsCategory& category);
 // (1, 2, 2, 4) and stand in the order of their calls, then of their file names. A check log
 // (CATEGORY-OPERATOR: CHECKLOG, or Cabrillo 2's CATEGORY: CHECKLOG) is listed after the ranked
 // ones, without a place.
-// Rejected files and logs a later log of their station replaced are in no category.
+// Rejected files and logs a later log of their station replaced are in no category. With
+// entryLeads (band_entries.h), a log whose entry another log stands for is in none either: that
+// log's row and score are the entry's.
 std::vector<TResultsCategory> RankResults(const TContestDefinition& definition,
                                           const std::vector<TParsedLog>& logs,
-                                          const std::vector<TLogScore>& scores);
+                                          const std::vector<TLogScore>& scores,
+                                          const std::vector<std::size_t>* entryLeads = nullptr);
 
 // A check log: CATEGORY-OPERATOR: CHECKLOG, or Cabrillo 2's CATEGORY: CHECKLOG.
 bool IsCheckLog(const TParsedLog& log);

@@ -40,7 +40,8 @@ TContestDefinition LoadContestDefinition(const std::optional<std::string>& conte
 }
 
 std::vector<std::string> LogFilesOf(const std::string& folder) {
-  std::vector<std::string> names = NamingThePath(folder, [&] { return ListLogFiles(folder); });
+  std::vector<std::string> names =
+      NamingThePath(folder, [&] { return ListContestLogFiles(folder); });
   std::sort(names.begin(), names.end());
   return names;
 }

@@ -41,9 +41,9 @@ auto NamingThePath(const std::string& path, TWork work) {
 
 // The definition contest names (a path, or a shipped one's name), or the generic one without it.
 TContestDefinition LoadContestDefinition(const std::optional<std::string>& contest);
-// The logs of folder as logwer-check lists them, in the order of their names' bytes: the order a
-// run takes them in, so that what it prints and the names of its reports are the same on every
-// system and in every locale.
+// The logs of folder as logwer-check lists them, and the EDI and ADIF logs beside them, in the
+// order of their names' bytes: the order a run takes them in, so that what it prints and the
+// names of its reports are the same on every system and in every locale.
 std::vector<std::string> LogFilesOf(const std::string& folder);
 // cty.dat, read only when the definition asks where stations are: for its exchange's choices,
 // and for scoring too when scoring.

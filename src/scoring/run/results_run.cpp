@@ -17,6 +17,7 @@
 #include "scoring/outputs/results.h"
 #include "scoring/outputs/results_report.h"
 #include "scoring/outputs/results_table_text.h"
+#include "scoring/results/band_entries.h"
 #include "scoring/results/log_score.h"
 
 namespace logwer {
@@ -46,6 +47,33 @@ std::vector<TLogScore> ScoreLogs(const std::vector<TParsedLog>& logs, const TCro
     scores[log] = scorers[worker]->Score(logs, check, log);
   });
   return scores;
+}
+
+// A station's logs of several bands that make one entry (band_entries.h), and each entry's score
+// at its lead; both empty when every log is an entry of its own.
+std::pair<std::vector<std::size_t>, std::vector<TLogScore>> ScoreBandEntries(
+    const std::vector<TParsedLog>& logs, const TCrossCheck& check,
+    const TContestDefinition& definition, TNameTable& names, const TCountryTable* countries,
+    const std::vector<TLogScore>& scores) {
+  std::vector<std::size_t> leads = BandEntryLeads(definition, logs);
+  std::vector<std::vector<std::size_t>> entries(logs.size());
+  bool any = false;
+  for (std::size_t log = 0; log < logs.size(); ++log) {
+    entries[leads[log]].push_back(log);
+    any = any || leads[log] != log;
+  }
+  if (!any) {
+    return {};
+  }
+  const TScoringRules rules(definition, names, countries);
+  TLogScorer scorer(rules);
+  std::vector<TLogScore> entryScores = scores;
+  for (std::size_t lead = 0; lead < logs.size(); ++lead) {
+    if (entries[lead].size() > 1) {
+      entryScores[lead] = scorer.ScoreEntry(logs, check, entries[lead]);
+    }
+  }
+  return {std::move(leads), std::move(entryScores)};
 }
 
 // The logs in the order of their file names: what a run writes in that order is the same however
@@ -103,7 +131,10 @@ TResultsSummary WriteContestResults(const std::string& folder,
     zones = CheckReceivedZones(logs, definition, names, *countries, check);
   }
   std::vector<TLogScore> scores = ScoreLogs(logs, check, definition, names, countries, threads);
-  TResults results(definition, logs, utf8FileNames, names, check, std::move(scores), language);
+  auto [entryLeads, entryScores] =
+      ScoreBandEntries(logs, check, definition, names, countries, scores);
+  TResults results(definition, logs, utf8FileNames, names, check, std::move(scores), language,
+                   std::move(entryLeads), std::move(entryScores));
   results.ZoneMismatches = std::move(zones);
 
   TQuotedLines lines(logs.size());

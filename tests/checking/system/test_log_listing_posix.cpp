@@ -38,6 +38,19 @@ TEST(LogListingTest, ListsOnlyRegularLogFilesAndLinksToThem) {
             (Names{"a.LOG", "B.cbr", "c.log", "link.cbr", "RESULTS.LOG"}));
 }
 
+// The results read EDI and ADIF logs too, in the same order; the folder check never lists them.
+TEST(LogListingTest, TheContestsLogsAreTheLogsAndTheEdiAndAdifLogs) {
+  TTempFolder folder;
+  for (const char* name : {"c.log", "B.cbr", "sp1aaa.EDI", "SP2BBB_144.edi", "dl1abc.adi",
+                           "K1ABC.ADIF", "x.edi.txt", "adif", ".hidden.edi", "notes.txt"}) {
+    folder.Write(name, "QSO");
+  }
+  folder.MakeFolder("folder.edi");
+  EXPECT_EQ(ListContestLogFiles(folder.Path()),
+            (Names{"B.cbr", "c.log", "dl1abc.adi", "K1ABC.ADIF", "sp1aaa.EDI", "SP2BBB_144.edi"}));
+  EXPECT_EQ(ListLogFiles(folder.Path()), (Names{"B.cbr", "c.log"}));
+}
+
 TEST(LogListingTest, SortsLowerCasedNamesWithTiesInByteOrder) {
   // In the C locale collation is byte order, which shows the lower-casing: "_" (0x5F) sorts after
   // "Z" but before "a", so "_x.log" comes first and "Z.log" among the z's.

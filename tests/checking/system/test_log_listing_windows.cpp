@@ -41,6 +41,19 @@ TEST(LogListingTest, ListsThePlainLogFilesWithTheNamesAsStored) {
   SetAttributes(folder, "read-only.log", FILE_ATTRIBUTE_NORMAL);
 }
 
+// The results read EDI and ADIF logs too, in the same order, each once though its short name
+// matches another mask; the folder check never lists them.
+TEST(LogListingTest, TheContestsLogsAreTheLogsAndTheEdiAndAdifLogs) {
+  TTempFolder folder;
+  for (const char* name : {"c.log", "B.cbr", "sp1aaa.EDI", "SP2BBB_144.edi", "dl1abc.adi",
+                           "K1ABC.ADIF", "x.edi.txt", "adif", "notes.txt"}) {
+    folder.Write(name, "QSO");
+  }
+  EXPECT_EQ(ListContestLogFiles(folder.Path()),
+            (Names{"B.cbr", "c.log", "dl1abc.adi", "K1ABC.ADIF", "sp1aaa.EDI", "SP2BBB_144.edi"}));
+  EXPECT_EQ(ListLogFiles(folder.Path()), (Names{"B.cbr", "c.log"}));
+}
+
 std::wstring Wide(const std::string& utf8) {
   const int size = static_cast<int>(utf8.size());
   std::wstring wide(static_cast<std::size_t>(size), L'\0');

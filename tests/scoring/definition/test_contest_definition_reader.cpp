@@ -366,7 +366,8 @@ TEST(ContestDefinitionReaderTest, RefusesABadDefinitionNamingTheLineAndTheFault)
       {smallest + "[[multiplier]]\nname = \"zones\"\nkind = \"field\"\n",
        "test.toml:7: a multiplier of kind \"field\" needs \"field\""},
       {smallest + "[[multiplier]]\nname = \"zones\"\nkind = \"zone\"\n",
-       "test.toml:9: \"kind\" must be one of field, country, prefix, call, not \"zone\""},
+       "test.toml:9: \"kind\" must be one of field, country, prefix, call, large-square, square, "
+       "not \"zone\""},
       {smallest + "[[multiplier]]\nname = \"countries\"\nkind = \"country\"\nfield = \"rst\"\n",
        "test.toml:10: only a multiplier of kind \"field\" names a field"},
       {"name = \"Test\"\n[qso]\nsent = [\"rst\", \"serial\"]\nreceived = [\"rst\"]\n"
@@ -616,7 +617,8 @@ TEST(ContestDefinitionReaderTest, ReadsEveryShippedDefinition) {
   }
   for (const char* shipped :
        {"generic.toml", "sp-dx-contest.toml", "cwops-cwt.toml", "lz-open-80m.toml", "cq-ww-dx.toml",
-        "cq-wpx.toml", "arrl-dx.toml", "iaru-hf.toml", "kansas-qso-party.toml", "umb.toml"}) {
+        "cq-wpx.toml", "arrl-dx.toml", "iaru-hf.toml", "kansas-qso-party.toml", "umb.toml",
+        "iaru-r1-vhf.toml", "sp-vhf.toml"}) {
     EXPECT_TRUE(read.contains(shipped)) << shipped;
   }
 }

@@ -13,6 +13,7 @@ struct TFile {
   const char* Name;
   TNameId Call;  // kNoName: no call; 99: a rejected file
   std::int64_t Written;
+  const char* EdiBand = nullptr;  // an EDI log's band, its PBand read as CATEGORY-BAND
 };
 
 struct TSupersededCase {
@@ -33,6 +34,11 @@ TEST(SupersededLogsTest, KeepsTheLogOfEachStationWrittenLast) {
       {"RejectedFilesAndLogsWithoutACallStandAside",
        {{"a.cbr", 99, 9}, {"b.cbr", kNoName, 9}, {"c.cbr", kNoName, 1}, {"d.cbr", 1, 1}},
        {"", "", "", ""}},
+      // One EDI file a band: a station's bands all count, a band's file sent again replaces it.
+      {"EdiLogsOfTwoBands", {{"a.edi", 1, 5, "2M"}, {"a_432.edi", 1, 9, "432"}}, {"", ""}},
+      {"AnEdiLogSentAgainForItsBand",
+       {{"a.edi", 1, 5, "2M"}, {"a2.edi", 1, 9, "2M"}, {"a_432.edi", 1, 1, "432"}},
+       {"a2.edi", "", ""}},
   };
   for (const TSupersededCase& c : cases) {
     SCOPED_TRACE(c.Name);
@@ -43,6 +49,10 @@ TEST(SupersededLogsTest, KeepsTheLogOfEachStationWrittenLast) {
       log.CallId = file.Call == 99 ? kNoName : file.Call;
       log.Rejection = file.Call == 99 ? TRejection::kNotCabrillo : TRejection::kNone;
       log.ModifiedTime = file.Written;
+      if (file.EdiBand != nullptr) {
+        log.Tags.push_back({"PBAND", file.EdiBand, 1});
+        log.Tags.push_back({"CATEGORY-BAND", file.EdiBand, 1});
+      }
       logs.push_back(std::move(log));
     }
     MarkSupersededLogs(logs);

@@ -120,6 +120,24 @@ const char* KindName(TFindingKind kind) {
       return "own call";
     case TFindingKind::kDuplicate:
       return "dupe";
+    case TFindingKind::kShortLocator:
+      return "short locator";
+    case TFindingKind::kBadRecordField:
+      return "record field";
+    case TFindingKind::kNotEdiLine:
+      return "not EDI";
+    case TFindingKind::kNotEdiRecord:
+      return "not a record";
+    case TFindingKind::kRecordCountDiffers:
+      return "record count";
+    case TFindingKind::kClaimedPointsDiffer:
+      return "claimed points";
+    case TFindingKind::kClaimedMarkDiffers:
+      return "claimed mark";
+    case TFindingKind::kOwnLocatorChanged:
+      return "own locator";
+    case TFindingKind::kRecordNotEnded:
+      return "record not ended";
     case TFindingKind::kTrailingIgnored:
       return "trailing";
     case TFindingKind::kNoTransmitterId:
@@ -512,9 +530,11 @@ TEST(WholeLogReaderTest, RejectsAFileThatIsNoCabrilloLogWithTheReason) {
       {"empty", "", TRejection::kEmpty},
       {"blank", " \r\n\t\r\n\r\n", TRejection::kEmpty},
       {"binary", std::string("PK\x03\x04\0\0\x14\0", 8) + "\r\n\x01\x02", TRejection::kBinary},
+      // Logs of the other formats, for a contest that says nothing of them.
       {"ADIF",
        "ADIF export\r\n<ADIF_VER:5>3.1.0 <EOH>\r\n<CALL:6>SP2BBB <QSO_DATE:8>20250405 <EOR>\r\n",
-       TRejection::kAdif},
+       TRejection::kNoAdifMapping},
+      {"EDI", "[REG1TEST;1]\r\nPCall=SP1AAA\r\n[QSORecords;0]\r\n", TRejection::kNoEdiMapping},
       {"text", "Dear organiser,\r\nplease find my log attached.\r\n", TRejection::kNotCabrillo},
       {"UTF-16 text", "\xFF\xFEH\0i\0", TRejection::kNotCabrillo},
   };
