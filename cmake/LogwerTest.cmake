@@ -39,7 +39,9 @@ function(logwer_discover_tests name suffix)
   if(ARG_PROPERTIES)
     list(APPEND options PROPERTIES ${ARG_PROPERTIES})
   endif()
-  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST ${options})
+  # The list is asked of the program when CTest starts; under wine on a loaded machine of two
+  # processors a program's start alone may take longer than the 5 s gtest_discover_tests allows.
+  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 ${options})
   if(ARG_ENVIRONMENT)
     set(file ${CMAKE_CURRENT_BINARY_DIR}/${list}_environment.cmake)
     file(WRITE ${file} "if(${list})\n"

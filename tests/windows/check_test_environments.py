@@ -20,10 +20,12 @@ ENGLISH_LOCALE = "LC_ALL=C.UTF-8"
 
 def test_environments(ctest, build_dir):
     """Each test's name with the variables of its ENVIRONMENT."""
-    listing = subprocess.run([ctest, "--test-dir", build_dir, "--show-only=json-v1"],
-                             check=True, capture_output=True, text=True).stdout
+    run = subprocess.run([ctest, "--test-dir", build_dir, "--show-only=json-v1"],
+                         capture_output=True, text=True)
+    if run.returncode != 0:
+        sys.exit(f"ctest could not list the tests (exit status {run.returncode}):\n{run.stderr}")
     environments = {}
-    for test in json.loads(listing)["tests"]:
+    for test in json.loads(run.stdout)["tests"]:
         environment = []
         for prop in test.get("properties", []):
             if prop["name"] == "ENVIRONMENT":
