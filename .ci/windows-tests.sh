@@ -55,10 +55,14 @@ stop_wine() {
   WINEPREFIX=$polish_prefix wineserver -k 2>/dev/null || true
 }
 trap stop_wine EXIT
-boot_prefix() {  # boot_prefix PREFIX [LOCALE]
+# Wine writes a locale's regional settings, the short date format among them, into a prefix
+# whenever a program starts there in another locale, under the programs running there already.
+# So each prefix's programs run in its one locale, this script's own (wineboot, reg) as the tests
+# do, the English prefix's in the tests' one (the windows preset's LC_ALL) whatever the caller's.
+boot_prefix() {  # boot_prefix PREFIX LOCALE
   export WINEPREFIX=$1
-  local locale=${2:-}
-  if ! env ${locale:+LC_ALL=$locale} wineboot -i >>"$boot_log" 2>&1; then
+  local locale=$2
+  if ! LC_ALL=$locale wineboot -i >>"$boot_log" 2>&1; then
     cat "$boot_log" >&2
     echo "windows-tests: wineboot could not set up $WINEPREFIX" >&2
     exit 1
@@ -66,17 +70,23 @@ boot_prefix() {  # boot_prefix PREFIX [LOCALE]
   wineserver -w
   # The windows in one desktop that wine keeps itself: without a window manager on the X server,
   # wine would wait for one at every change of the active window.
-  wine reg add 'HKCU\Software\Wine\Explorer' /v Desktop /d Default /f >>"$boot_log" 2>&1
-  wine reg add 'HKCU\Software\Wine\Explorer\Desktops' /v Default /d 1280x1024 /f >>"$boot_log" 2>&1
+  LC_ALL=$locale wine reg add 'HKCU\Software\Wine\Explorer' /v Desktop /d Default /f >>"$boot_log" 2>&1
+  LC_ALL=$locale wine reg add 'HKCU\Software\Wine\Explorer\Desktops' /v Default /d 1280x1024 /f \
+    >>"$boot_log" 2>&1
   wineserver -w
   wineserver -p
-  env ${locale:+LC_ALL=$locale} wineboot >>"$boot_log" 2>&1
+  LC_ALL=$locale wineboot >>"$boot_log" 2>&1
 }
 export LOCPATH=$build_dir/locales
 boot_prefix "$polish_prefix" pl_PL.UTF-8
-boot_prefix "$build_dir/wine-prefix"
+boot_prefix "$build_dir/wine-prefix" C.UTF-8
+export LC_ALL=C.UTF-8
 
 status=0
+# Every test of the Polish Windows registered with its locale and its prefix, every English one
+# with the English locale (before CTest runs, whose log a CTest started by a test would replace).
+python3 "$source_dir/tests/windows/check_test_environments.py" ctest "$build_dir" "$polish_prefix" ||
+  status=1
 ctest --preset windows || status=1
 "$source_dir/tests/windows/report_parity.sh" "$native_dir/src/cli/logwer-check" \
   "$build_dir/src/cli/logwer-check.exe" "$build_dir/report-parity" || status=1

@@ -20,7 +20,36 @@ else()
   find_package(GTest REQUIRED)
 endif()
 include(GoogleTest)
-include(GoogleTest)
+
+# Registers the tests a GoogleTest program holds, found when CTest starts, with an ENVIRONMENT and
+# other PROPERTIES: logwer_discover_tests(NAME SUFFIX [ENVIRONMENT VAR=value...]
+# [PROPERTIES name value...]). gtest_discover_tests hands its PROPERTIES on to the tests it finds
+# as one flat list (CMake 3.25), and no escape keeps an ENVIRONMENT of two variables together: a
+# test would get the first variable alone. The tests of the Polish Windows got its locale without
+# its prefix that way, and wrote the Polish short date format into the English prefix under the
+# tests running there. The environment is therefore set on the found tests by a file of its own,
+# which CTest reads after their list (tests/windows/check_test_environments.py checks the result).
+function(logwer_discover_tests name suffix)
+  cmake_parse_arguments(ARG "" "" "ENVIRONMENT;PROPERTIES" ${ARGN})
+  string(MAKE_C_IDENTIFIER "${name}${suffix}_tests" list)
+  set(options TEST_LIST ${list})
+  if(suffix)
+    list(APPEND options TEST_SUFFIX ${suffix})
+  endif()
+  if(ARG_PROPERTIES)
+    list(APPEND options PROPERTIES ${ARG_PROPERTIES})
+  endif()
+  # The list is asked of the program when CTest starts; under wine on a loaded machine of two
+  # processors a program's start alone may take longer than the 5 s gtest_discover_tests allows.
+  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 ${options})
+  if(ARG_ENVIRONMENT)
+    set(file ${CMAKE_CURRENT_BINARY_DIR}/${list}_environment.cmake)
+    file(WRITE ${file} "if(${list})\n"
+                       "  set_tests_properties(\${${list}} PROPERTIES ENVIRONMENT [==[${ARG_ENVIRONMENT}]==])\n"
+                       "endif()\n")
+    set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${file})
+  endif()
+endfunction()
 
 function(logwer_add_test name)
   cmake_parse_arguments(ARG "QT;CODE_PAGES" "" "SOURCES;LIBS;ENVIRONMENT;PROPERTIES" ${ARGN})
@@ -33,10 +62,6 @@ function(logwer_add_test name)
     set_tests_properties(${name} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
   else()
     target_link_libraries(${name} PRIVATE GTest::gtest GTest::gmock GTest::gtest_main)
-    set(properties ${ARG_PROPERTIES})
-    if(ARG_ENVIRONMENT)
-      list(APPEND properties ENVIRONMENT "${ARG_ENVIRONMENT}")
-    endif()
     if(ARG_CODE_PAGES AND WIN32)
       foreach(number 1252 1250)
         if(number EQUAL 1250)
@@ -44,13 +69,11 @@ function(logwer_add_test name)
         else()
           set(environment LC_ALL=C.UTF-8 ${ARG_ENVIRONMENT})
         endif()
-        gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST TEST_SUFFIX .cp${number}
-                             PROPERTIES ${ARG_PROPERTIES} ENVIRONMENT "${environment}")
+        logwer_discover_tests(${name} .cp${number} ENVIRONMENT ${environment}
+                              PROPERTIES ${ARG_PROPERTIES})
       endforeach()
-    elseif(properties)
-      gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST PROPERTIES ${properties})
     else()
-      gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST)
+      logwer_discover_tests(${name} "" ENVIRONMENT ${ARG_ENVIRONMENT} PROPERTIES ${ARG_PROPERTIES})
     endif()
   endif()
 endfunction()
