@@ -5,10 +5,23 @@
 #include <cstdint>
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace logwer {
 
 namespace {
 
+#if defined(__SSE2__)
+// Sixteen bits, one for each byte of the sixteen from `bytes` on that is a separator: the byte
+// is at most 32 when the smaller of it and 32 is itself; the mask takes one instruction.
+std::uint64_t SeparatorBits16(const char* bytes) {
+  const __m128i vector = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes));
+  const __m128i hits = _mm_cmpeq_epi8(_mm_min_epu8(vector, _mm_set1_epi8(32)), vector);
+  return static_cast<std::uint16_t>(_mm_movemask_epi8(hits));
+}
+#else
 // Sixteen bytes compared at once (GCC and Clang turn this into the machine's vector instructions).
 using TByteVector = unsigned char __attribute__((vector_size(16)));
 
@@ -29,23 +42,31 @@ std::uint64_t SeparatorBits16(const char* bytes) {
   std::memcpy(words, &hits, sizeof words);
   return ByteBits(words[0]) | ByteBits(words[1]) << 8;
 }
+#endif
 
-// Bit i set when byte i of the 64 from `bytes` on is a separator; only `count` of them are read,
-// the others count as separators.
-std::uint64_t SeparatorBits(const char* bytes, std::size_t count) {
+// Bit i set when byte i of the 64 from `block` on in `text` is a separator; bytes past the end
+// of the text count as separators.
+std::uint64_t SeparatorBits(std::string_view text, std::size_t block) {
+  const char* bytes = text.data() + block;
+  const std::size_t count = text.size() - block;
   std::uint64_t bits = 0;
   std::size_t at = 0;
   for (; at < 64 && count - at >= 16; at += 16) {
     bits |= SeparatorBits16(bytes + at) << at;
   }
   if (at < 64) {
-    char tail[16];
-    std::memset(tail, ' ', sizeof tail);
-    std::memcpy(tail, bytes + at, count - at < 16 ? count - at : 16);
-    bits |= SeparatorBits16(tail) << at;
-    if (at + 16 < 64) {
-      bits |= ~std::uint64_t{0} << (at + 16);
+    const std::size_t left = count - at;
+    std::uint64_t tailBits;
+    if (text.size() >= 16) {
+      // The sixteen bytes that end the text, already classed in part: no copy of the tail.
+      tailBits = left == 0 ? 0 : SeparatorBits16(text.data() + text.size() - 16) >> (16 - left);
+    } else {
+      char tail[16];
+      std::memset(tail, ' ', sizeof tail);
+      std::memcpy(tail, bytes + at, left);
+      tailBits = SeparatorBits16(tail) & ((std::uint64_t{1} << left) - 1);
     }
+    bits |= (tailBits | ~std::uint64_t{0} << left) << at;
   }
   return bits;
 }
@@ -57,7 +78,7 @@ std::size_t SplitFields(std::string_view text, std::string_view* fields, std::si
   std::size_t fieldStart = 0;
   bool inField = false;
   for (std::size_t block = 0; block < text.size(); block += 64) {
-    const std::uint64_t separators = SeparatorBits(text.data() + block, text.size() - block);
+    const std::uint64_t separators = SeparatorBits(text, block);
     // The bits where a field starts or ends in this block.
     std::uint64_t edges = separators ^ ((separators << 1) | (inField ? 0 : 1));
     while (edges != 0) {
@@ -67,7 +88,7 @@ std::size_t SplitFields(std::string_view text, std::string_view* fields, std::si
         fieldStart = at;
       } else {
         if (count < most) {
-          fields[count] = text.substr(fieldStart, at - fieldStart);
+          fields[count] = std::string_view(text.data() + fieldStart, at - fieldStart);
         }
         ++count;
       }
@@ -77,7 +98,7 @@ std::size_t SplitFields(std::string_view text, std::string_view* fields, std::si
   }
   if (inField) {
     if (count < most) {
-      fields[count] = text.substr(fieldStart);
+      fields[count] = std::string_view(text.data() + fieldStart, text.size() - fieldStart);
     }
     ++count;
   }

@@ -45,5 +45,32 @@ TEST(FieldSeparatorsTest, CountsFieldsBeyondThoseItKeeps) {
   EXPECT_EQ(Fields("a b c d e", 3), (std::vector<std::string>{"a", "b", "c", "+2"}));
 }
 
+// The last bytes of a line are classed apart from the whole blocks before them; on every length
+// and every place of a blank the split is the plain one, and bytes after the end of the text
+// (here letters of the buffer it lies in) are never taken for its own.
+TEST(FieldSeparatorsTest, SplitsTheLastBytesOfEveryLengthAsThePlainSplitDoes) {
+  const std::string buffer(200, 'Q');
+  for (std::size_t length = 1; length <= 140; ++length) {
+    for (std::size_t blank = 0; blank < length; ++blank) {
+      std::string storage = buffer;
+      storage[blank] = ' ';
+      const std::string_view text(storage.data(), length);
+      std::vector<std::string> expected;
+      if (blank > 0) {
+        expected.emplace_back(text.substr(0, blank));
+      }
+      if (blank + 1 < length) {
+        expected.emplace_back(text.substr(blank + 1));
+      }
+      std::string_view views[4];
+      const std::size_t count = SplitFields(text, views, 4);
+      ASSERT_EQ(count, expected.size()) << length << " " << blank;
+      for (std::size_t i = 0; i < count; ++i) {
+        EXPECT_EQ(views[i], expected[i]) << length << " " << blank;
+      }
+    }
+  }
+}
+
 }  // namespace
 }  // namespace logwer
