@@ -87,7 +87,9 @@ TQsoLineSplitter::TQsoLineSplitter(const TContestDefinition& definition, TNameTa
                    (slot && !element.Received && definition.Fields[element.Field].Locator) ||
                    (slot && !definition.Fields[element.Field].IsChoice() &&
                     definition.Fields[element.Field].Compare == TCompareRule::kIgnore);
+    element.LineMemo = element.Memo && (!slot || choices_[element.Field].empty());
   }
+  lineMemo_.resize(elements_.size());
   switch (definition.Layout.Transmitter) {
     case TTransmitterId::kNone:
       break;
@@ -281,20 +283,41 @@ bool TQsoLineSplitter::ByPosition() {
       return false;
     }
     const std::string_view token = tokens_[next++];
+    // The own call and the reports are mostly the same from line to line: what the last line's
+    // took is taken again without looking.
+    TRecordMemo& memo = lineMemo_[e];
+    const bool remembered = element.LineMemo && memo.Holds(token);
     switch (element.Kind) {
       case TElementKind::kOwnCall:
-      case TElementKind::kWorkedCall:
-        if (!IsCallSign(token)) {
+      case TElementKind::kWorkedCall: {
+        const bool call = remembered ? memo.Taken : IsCallSign(token);
+        if (element.LineMemo && !remembered) {
+          memo.Keep(token, call);
+        }
+        if (!call) {
           return false;
         }
         (element.Kind == TElementKind::kOwnCall ? fields_->OwnCall : fields_->WorkedCall) = token;
         break;
-      case TElementKind::kSlot:
-        if (!Takes(element, token, fields_->Choices[element.Slot])) {
+      }
+      case TElementKind::kSlot: {
+        std::uint8_t& choice = fields_->Choices[element.Slot];
+        bool taken = false;
+        if (remembered) {
+          taken = memo.Taken;
+          choice = 0;  // a field without choices
+        } else {
+          taken = Takes(element, token, choice);
+          if (element.LineMemo) {
+            memo.Keep(token, taken);
+          }
+        }
+        if (!taken) {
           return false;
         }
         fields_->Values[element.Slot] = token;
         break;
+      }
       case TElementKind::kTransmitter:
         return false;  // it stands after the plain elements
     }
@@ -623,10 +646,8 @@ bool TQsoLineSplitter::TakesRecord(std::span<const std::string_view> values) {
     } else {
       taken =
           element.Kind == TElementKind::kSlot ? Takes(element, value, choice) : IsCallSign(value);
-      if (own && value.size() <= TRecordMemo::kLongest) {
-        memo.Size = static_cast<std::uint8_t>(value.size());
-        std::copy(value.begin(), value.end(), memo.Bytes.begin());
-        memo.Taken = taken;
+      if (own) {
+        memo.Keep(value, taken);
       }
     }
     if (!taken) {

@@ -87,6 +87,9 @@ class TQsoLineSplitter {
     bool Received = false;
     bool Glued = false;
     bool Memo = false;  // a record's value taken again unseen: the own call and locator, reports
+    // A line's field taken again unseen: a Memo element whose verdict follows from its value
+    // alone (the own call, a field without choices that hang on the sender's place).
+    bool LineMemo = false;
     // A field only some stations send: the index of its sender's condition in sentBy_.
     std::optional<std::size_t> SentBy = std::nullopt;
   };
@@ -200,6 +203,14 @@ class TQsoLineSplitter {
       return size == 0 || (held[0] == given[0] && held[size / 2] == given[size / 2] &&
                            held[size - 1] == given[size - 1]);
     }
+    // Keeps the value and its verdict when the value is short enough.
+    void Keep(std::string_view value, bool taken) {
+      if (value.size() <= kLongest) {
+        Size = static_cast<std::uint8_t>(value.size());
+        std::copy(value.begin(), value.end(), Bytes.begin());
+        Taken = taken;
+      }
+    }
     template <typename TWord>
     static TWord Word(const char* bytes) {
       TWord word;
@@ -208,6 +219,7 @@ class TQsoLineSplitter {
     }
   };
   std::vector<TRecordMemo> recordMemo_;
+  std::vector<TRecordMemo> lineMemo_;  // the same for the fields of a line (ByPosition)
 };
 
 }  // namespace logwer

@@ -201,6 +201,44 @@ TEST(QsoLineSplitterTest, SaysWhichFieldsFailOrThatTheLineDoesNotFit) {
   }
 }
 
+// The own call and the reports are judged once for a run of lines that repeat them; a line whose
+// value differs from the last one's, by one byte or by its length, is judged anew either way.
+TEST(QsoLineSplitterTest, JudgesARepeatedFieldAnewWhenItsValueChanges) {
+  const TContestDefinition definition = Shipped("sp-dx-contest.toml");
+  const std::string good = "3512 CW 2025-04-05 1502 DL1ABC 599 001 SP9XYZ 599 K";
+  const struct {
+    std::string Line;
+    bool Fits;
+  } cases[] = {
+      {good, true},
+      {"3512 CW 2025-04-05 1502 DL1@BC 599 001 SP9XYZ 599 K", false},
+      {good, true},
+      {good, true},
+      {"3512 CW 2025-04-05 1502 DL1ABC 590 001 SP9XYZ 599 K", false},
+      {"3512 CW 2025-04-05 1502 DL1ABC 5999 001 SP9XYZ 599 K", false},
+      {good, true},
+      {"3512 CW 2025-04-05 1502 DL1ABC 599 001 SP9XYZ 509 K", false},
+      {"3512 CW 2025-04-05 1502 DL1ABC 599 001 SP9XYZ 59 K", true},
+      {"3512 CW 2025-04-05 1502 DL1ABC 599 001 SP9XYZ 50 K", false},
+      {"3512 CW 2025-04-05 1502 DL1ABCD 599 001 SP9XYZ 599 K", true},
+      {"3512 CW 2025-04-05 1502 DL1AB# 599 001 SP9XYZ 599 K", false},
+  };
+  TNameTable names;
+  TQsoLineSplitter splitter(definition, names);
+  TPolandOnly places(names);
+  for (const auto& c : cases) {
+    TQsoFields fields;
+    std::vector<TLogFinding> findings;
+    EXPECT_EQ(splitter.Split(c.Line, nullptr, places, fields, findings), c.Fits) << c.Line;
+    if (c.Fits) {
+      EXPECT_EQ(fields.OwnCall, c.Line.substr(24, c.Line.find(' ', 24) - 24)) << c.Line;
+      EXPECT_TRUE(findings.empty()) << c.Line;
+    } else {
+      EXPECT_FALSE(findings.empty()) << c.Line;
+    }
+  }
+}
+
 // Polish stations glue their voivodeship and county to the serial, the others send the serial
 // alone: each side's fields stand as its sender sends them.
 constexpr const char* kCountyContest = R"(name = "County"
