@@ -64,6 +64,7 @@ TCallPlaces::TEntry& TCallPlaces::Find(std::string_view call) {
     const TEntry& entry = entries_[at];
     if (entry.Size == call.size() &&
         std::memcmp(entry.Bytes.data(), call.data(), call.size()) == 0) {
+      last_ = at;
       return entries_[at];
     }
     at = (at + 1) & mask;
