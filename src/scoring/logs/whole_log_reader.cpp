@@ -485,7 +485,8 @@ void TWholeLogReader::ReadLine(std::string_view line, std::uint32_t number, bool
     return;
   }
   const std::string_view value = text.substr(tag->size() + 1);
-  if (SameIgnoringCase(*tag, "QSO")) {
+  // Nearly every line is a QSO line with its tag in capitals: that is compared first.
+  if (*tag == "QSO" || SameIgnoringCase(*tag, "QSO")) {
     ReadQsoLine(value, line, number, false, state);
     return;
   }
@@ -722,7 +723,8 @@ void TWholeLogReader::TakeContact(TContact& contact, bool fits, bool judged, std
       if (log.Call.empty()) {
         // No CALLSIGN (yet): the first QSO line's own call stands for it.
         log.Call = UpperCased(fields_.OwnCall);
-      } else if (!SameIgnoringCase(fields_.OwnCall, log.Call)) {
+      } else if (!SameBytes(fields_.OwnCall, log.Call) &&
+                 !SameIgnoringCase(fields_.OwnCall, log.Call)) {
         TLogFinding finding;
         finding.Kind = TFindingKind::kOwnCallDiffers;
         finding.Value = fields_.OwnCall;
