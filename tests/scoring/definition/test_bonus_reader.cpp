@@ -8,6 +8,7 @@
 
 #include "scoring/data_files/source_error.h"
 #include "scoring/definition/contest_definition_reader.h"
+#include "scoring/definition/definition_fault.h"
 
 namespace logwer {
 namespace {
@@ -25,14 +26,7 @@ kind = "field"
 field = "state"
 )";
 
-std::string ReadFault(const std::string& text) {
-  try {
-    ParseContestDefinition(text, "test.toml");
-  } catch (const ESourceError& error) {
-    return error.what();
-  }
-  return "(taken)";
-}
+using testing::ReadFault;
 
 TEST(BonusReaderTest, ReadsBonusStationsAndAMultipliersBonus) {
   const TContestDefinition definition = ParseContestDefinition(std::string(kBase) + R"(

@@ -9,6 +9,7 @@
 
 #include "scoring/data_files/source_error.h"
 #include "scoring/definition/contest_definition_reader.h"
+#include "scoring/definition/definition_fault.h"
 
 namespace logwer {
 namespace {
@@ -43,14 +44,7 @@ equivalent = [["KW", "1000", "1K", "K"]]
 CATEGORY-POWER = ["HIGH", "LOW", "QRP"]
 )";
 
-std::string ReadFault(const std::string& text) {
-  try {
-    ParseContestDefinition(text, "test.toml");
-  } catch (const ESourceError& error) {
-    return error.what();
-  }
-  return "(taken)";
-}
+using testing::ReadFault;
 
 TEST(ConditionReaderTest, ReadsConditionsOnTheExchangeZonesAndBothSides) {
   const TContestDefinition definition = ParseContestDefinition(std::string(kExchange) + R"(

@@ -10,6 +10,7 @@
 
 #include "checking/system/io_error.h"
 #include "scoring/data_files/source_error.h"
+#include "scoring/definition/definition_fault.h"
 #include "scoring/definition/utc_minute.h"
 #include "support/temp_folder.h"
 
@@ -25,14 +26,7 @@ received = ["rst"]
 pattern = '\d{3}'
 )";
 
-std::string ReadFault(const std::string& text) {
-  try {
-    ParseContestDefinition(text, "test.toml");
-  } catch (const ESourceError& error) {
-    return error.what();
-  }
-  return "(taken)";
-}
+using testing::ReadFault;
 
 TEST(ContestDefinitionReaderTest, ReadsEveryPartOfADefinition) {
   const TContestDefinition definition = ParseContestDefinition(R"(
